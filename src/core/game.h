@@ -1,0 +1,67 @@
+#pragma once
+// The whole state of one game. Rules take Game& and read and write these tables; nothing lives in
+// globals, so two games in one process (a load checked into a fresh state, a test) never meet.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/dashboard.h"
+#include "core/grid.h"
+#include "core/random.h"
+
+namespace gh {
+
+struct LogLine {
+    std::string text;
+    bool colored = false;  // drawn in colour 3 of the 16-colour palette
+};
+
+struct Game {
+    Game() = default;
+    explicit Game(Random rng) : random(std::move(rng)) {}
+
+    Random random;
+
+    // World tables. A table is built by its builder at the moment start-up (or a first use) needs
+    // it; the flags record that, since the league tables in particular are built lazily.
+    Grid sheet;                       // the company sheet, 100 x 26
+    bool sheetBuilt = false;
+    std::array<Grid, 12> modelTables; // index company - 1
+    Grid developmentQueue;
+    bool modelTablesBuilt = false;
+    Grid f1Teams;
+    std::array<Grid, 2> f1Races;
+    Grid f1Season;
+    bool leagueBuilt = false;
+
+    // Talent
+    std::array<Grid, 12> staffLists;  // index company - 1
+    Grid talentPool;
+    Grid surnames, givenNames, categoryDraw;
+    bool talentBuilt = false;
+    bool nameTablesBuilt = false;
+    // The player's staff who hold no post and run no project, in the order the player sees them.
+    std::vector<std::string> unassignedStaff;
+
+    // The player's panel (master copy of company 1's department values) and calendar.
+    Dashboard panel;
+
+    // The main window's market figures (4 x 2) and the message log of the month.
+    Grid marketFigures;
+    std::vector<LogLine> messageLog;
+
+    // Numbers the main window keeps between the monthly steps.
+    double priceReference = 400;
+    double demandFactor = 1.0;
+    double materialPriceIndexCopy = 1.0;
+
+    Grid& staffList(int company) { return staffLists.at(company - 1); }
+    const Grid& staffList(int company) const { return staffLists.at(company - 1); }
+    Grid& modelTable(int company) { return modelTables.at(company - 1); }
+    const Grid& modelTable(int company) const { return modelTables.at(company - 1); }
+
+    void log(std::string text) { messageLog.push_back({std::move(text), false}); }
+    void logColored(std::string text) { messageLog.push_back({std::move(text), true}); }
+};
+
+}  // namespace gh

@@ -1,0 +1,73 @@
+#pragma once
+// A table of text cells addressed by row and column. The world is defined, displayed and saved as
+// decimal text, so every game table is one of these; numbers are read strictly and written in the
+// game's one number form (numtext.h).
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gh {
+
+// A value cell that does not hold a number. Rules never meet one in a consistent game; a damaged
+// table ends the turn with this error instead of computing with garbage.
+class CellError : public std::runtime_error {
+public:
+    CellError(int row, int col, const std::string& text);
+    int row() const { return row_; }
+    int col() const { return col_; }
+
+private:
+    int row_;
+    int col_;
+};
+
+enum class SortOrder { NumericAscending, NumericDescending, TextAscending, TextDescending };
+
+class Grid {
+public:
+    Grid() = default;
+    // fixedRows (0 or 1) only matters to sorting: rows above it never move.
+    Grid(int rows, int cols, int fixedRows = 1, int fixedCols = 1);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+
+    const std::string& text(int row, int col) const { return cells_[index(row, col)]; }
+    void setText(int row, int col, std::string text) { cells_[index(row, col)] = std::move(text); }
+    bool isEmpty(int row, int col) const { return text(row, col).empty(); }
+
+    // Strict conversion; throws CellError for "" and anything else that is not a number.
+    double number(int row, int col) const;
+    std::optional<double> tryNumber(int row, int col) const;
+    void setNumber(int row, int col, double value);
+
+    // A new row at the end, every cell empty (or the given cells, the rest empty).
+    void addRow(std::vector<std::string> cells = {});
+    void removeRow(int row);
+    // Sets the row count: new rows are empty, surplus rows are dropped from the end.
+    void setRows(int rows);
+    // Orders the rows below the fixed row on one column; equal keys keep their order. In a numeric
+    // sort a cell that is not a number sorts as 0.
+    void sortByColumn(int col, SortOrder order);
+
+    bool operator==(const Grid&) const = default;
+
+private:
+    std::size_t index(int row, int col) const {
+        if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+            throw std::out_of_range("grid cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                                    ") outside " + std::to_string(rows_) + " x " + std::to_string(cols_));
+        return static_cast<std::size_t>(row) * cols_ + col;
+    }
+
+    int rows_ = 0;
+    int cols_ = 0;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    std::vector<std::string> cells_;
+};
+
+}  // namespace gh

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/cp932.h"
+#include "core/grid.h"
+#include "core/mathutil.h"
+#include "core/random.h"
+
+using namespace gh;
+
+TEST(Rounding, FloorGoesDownAndHalfEvenTiesToEven) {
+    EXPECT_EQ(Floor(-25.3), -26);
+    EXPECT_EQ(Floor(25.9), 25);
+    struct Case { double x, rounded; };
+    for (auto [x, rounded] : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                              {2.4999, 2}, {2.5001, 3}, {7, 7}})
+        EXPECT_EQ(RoundHalfEven(x), rounded) << x;
+    EXPECT_EQ(SafeSqrt(-4), 0);
+    EXPECT_EQ(SafeSqrt(16), 4);
+}
+
+TEST(RandomStream, SeededDrawsAreReproducibleAndBelowOne) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 10000; ++i) {
+        float x = a.next();
+        ASSERT_EQ(x, b.next());
+        ASSERT_GE(x, 0.0f);
+        ASSERT_LT(x, 1.0f);
+        differs |= x != c.next();
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.drawCount(), 10000u);
+}
+
+TEST(RandomStream, ScriptedDrawsComeInOrderThenRunOut) {
+    Random r = Random::scripted({0.25f, 0.5f});
+    EXPECT_EQ(r.next(), 0.25f);
+    EXPECT_EQ(r.next(), 0.5f);
+    EXPECT_EQ(r.drawCount(), 2u);
+    EXPECT_THROW(r.next(), ScriptExhausted);
+}
+
+TEST(Cp932, CountsBytesAndRefusesWhatItCannotStore) {
+    struct Case { std::string_view text; std::size_t bytes; };
+    for (auto [text, bytes] : {Case{"abc", 3}, {"ｶﾀｶﾅ", 4}, {"漢字", 4}, {"①", 2}, {"～", 2}, {"", 0}})
+        EXPECT_EQ(cp932::byteLength(text), bytes) << text;
+    EXPECT_FALSE(cp932::byteLength("😀"));
+    EXPECT_FALSE(cp932::canStore("한국어", 23));
+    EXPECT_TRUE(cp932::canStore("１２３４５６７８９０１", 22));
+    EXPECT_FALSE(cp932::canStore("１２３４５６７８９０１２", 23));
+    auto bytes = cp932::encode("ﾌﾞﾗﾝﾄﾞ力");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(cp932::decode(*bytes), "ﾌﾞﾗﾝﾄﾞ力");
+    EXPECT_FALSE(cp932::decode("\x81"));  // a lead byte without its trail byte
+}
+
+TEST(GridTable, StrictNumbersAndRowsBelowTheFixedRow) {
+    Grid g(4, 2);
+    g.setText(1, 0, "b"); g.setNumber(1, 1, 10);
+    g.setText(2, 0, "a"); g.setNumber(2, 1, 2);
+    g.setText(3, 0, "c"); g.setNumber(3, 1, 10);
+    g.setText(0, 1, "header");
+    EXPECT_THROW(g.number(0, 0), CellError);
+    EXPECT_THROW(g.number(1, 0), CellError);
+    EXPECT_EQ(g.number(2, 1), 2);
+
+    g.sortByColumn(1, SortOrder::NumericDescending);
+    EXPECT_EQ(g.text(0, 1), "header");  // the fixed row stays
+    EXPECT_EQ(g.text(1, 0), "b");       // equal keys keep their order
+    EXPECT_EQ(g.text(2, 0), "c");
+    EXPECT_EQ(g.text(3, 0), "a");
+    g.sortByColumn(0, SortOrder::TextAscending);
+    EXPECT_EQ(g.text(1, 0), "a");
+
+    g.addRow({"d", "7"});
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.text(4, 0), "d");
+    g.removeRow(1);
+    EXPECT_EQ(g.text(1, 0), "b");
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_THROW(g.text(4, 0), std::out_of_range);
+
+    Grid pool(3, 1, 0, 0);  // no fixed row: every row sorts
+    pool.setNumber(0, 0, 3); pool.setNumber(1, 0, 1); pool.setNumber(2, 0, 2);
+    pool.sortByColumn(0, SortOrder::NumericAscending);
+    EXPECT_EQ(pool.text(0, 0), "1");
+}
