@@ -25,10 +25,17 @@ constexpr int UnitCostExact = 26;
 constexpr int BaseUnitCost = 27;
 constexpr int ModelSpare1 = 28;
 constexpr int ModelSpare2 = 29;
+constexpr int HeaderRow = 0;  // header texts in table 1 only
+constexpr int FirstRow = 1;
 }  // namespace model
 
+// The player's first model until the new-game dialog names it after the company.
+constexpr char PlaceholderModelName[] = "car";
+
 namespace project {
-constexpr int Cols = 6;
+constexpr int Cols = 6;         // the columns a project uses
+constexpr int TableCols = 30;   // the queue's width; columns past ProjectManager stay empty
+constexpr int BlankRow = 1;     // stays in the queue all game, matching no model and no date
 constexpr int FirstRow = 2;
 constexpr int ModelName = 0;
 constexpr int TargetPopularity = 1;

@@ -5,6 +5,8 @@ namespace gh {
 
 constexpr int CompanyCount = 12;
 constexpr int PlayerCompany = 1;
+// Company 1's name until the new-game dialog writes the player's choice (the misspelling is the game's).
+constexpr char PlaceholderCompanyName[] = "Campany";
 
 inline constexpr int valueColumn(int company) { return 2 * company - 1; }
 inline constexpr int textColumn(int company) { return 2 * company; }
