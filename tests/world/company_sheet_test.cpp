@@ -5,17 +5,12 @@
 #include "core/game.h"
 #include "world/sheet.h"
 #include "world/world.h"
+#include "world/fresh_sheet.h"
 
 using namespace gh;
+using gh::test::freshSheet;
 
 namespace {
-
-// A sheet straight from its builder; a scripted stream with no draws proves the builder takes none.
-Game freshSheet() {
-    Game game{Random::scripted({})};
-    buildCompanySheet(game);
-    return game;
-}
 
 bool isTextColumn(int col) { return col >= 2 && col <= 24 && col % 2 == 0; }
 

@@ -6,16 +6,12 @@
 #include "world/league.h"
 #include "world/sheet.h"
 #include "world/world.h"
+#include "world/fresh_sheet.h"
 
 using namespace gh;
+using gh::test::freshSheet;
 
 namespace {
-
-Game freshSheet() {
-    Game game{Random::scripted({})};
-    buildCompanySheet(game);
-    return game;
-}
 
 // The league's inputs of one company: funds (row 30), engineers (31), manager ability (34).
 void setLeagueBudget(Game& game, int company, double funds, double engineers, double ability) {
