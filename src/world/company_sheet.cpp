@@ -13,8 +13,8 @@ namespace {
 // The company names are stored character for character: "ＡＭ" is full-width, company 9's name ends
 // in a horizontal bar (U+2015), the other long marks are the katakana prolonged sound mark (U+30FC).
 constexpr std::array<std::string_view, CompanyCount> StartingNames = {
-    PlaceholderCompanyName,  "ＡＭ",       "テクノ研",   "たくさん",   "ショップー",         "フォーミュ",
-    "ポジット",              "ネガチブ",   "ブランド\u2015", "アドオート", "トラックス", "高級社",
+    PlaceholderCompanyName, "ＡＭ",     "テクノ研",       "たくさん",   "ショップー", "フォーミュ",
+    "ポジット",             "ネガチブ", "ブランド\u2015", "アドオート", "トラックス", "高級社",
 };
 
 // One row of the sheet: its header in column 0 and the figure every rival starts with. A manager
