@@ -16,6 +16,13 @@ struct LogLine {
     bool colored = false;  // drawn in colour 3 of the 16-colour palette
 };
 
+// A list box of the main window whose item 0 stands for every item: the rows it filters match the
+// text of a selected item.
+struct FilterList {
+    std::vector<std::string> items;
+    std::vector<bool> selected;  // one flag per item
+};
+
 struct Game {
     Game() = default;
     explicit Game(Random rng) : random(std::move(rng)) {}
@@ -42,6 +49,13 @@ struct Game {
     bool nameTablesBuilt = false;
     // The player's staff who hold no post and run no project, in the order the player sees them.
     std::vector<std::string> unassignedStaff;
+
+    // The player's car list (List4): model table 1's names in table order.
+    std::vector<std::string> ownModelList;
+
+    // The main window's filter lists: List5 (companies) and List6 (categories).
+    FilterList companyFilter;
+    FilterList categoryFilter;
 
     // The player's panel (master copy of company 1's department values) and calendar.
     Dashboard panel;

@@ -1,0 +1,9 @@
+#pragma once
+// Cells of the main window's market-figure table (4 x 2). Rows 0 and 1 hold the month's market
+// totals and factors, written by the monthly steps; row 2 and 3 hold the new game's choices.
+namespace gh::figures {
+constexpr int Rows = 4, Cols = 2;
+constexpr int GameYearsRow = 2, GameYearsCol = 0;
+constexpr int MarketSizeRow = 3, MarketSizeCol = 0;
+constexpr int PlayerCompanyNameRow = 3, PlayerCompanyNameCol = 1;
+}  // namespace gh::figures

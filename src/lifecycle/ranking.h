@@ -1,0 +1,56 @@
+#pragma once
+// The all-time ranking: one entry per finished period, best score first, across every game played
+// on the machine. It is kept in "ranking.dat", a file of 25-byte records: record 1 holds the row
+// count (entries + 1) as a tagged 32-bit integer, then ten tagged code page 932 texts per entry.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "core/grid.h"
+
+namespace gh {
+
+struct Game;
+
+namespace ranking {
+constexpr int Cols = 10;
+constexpr int CompanyName = 0, Score = 1, Units = 2, Share = 3, Capital = 4, F1Points = 5, F1Wins = 6,
+              Difficulty = 7, Years = 8, PlayedAt = 9;
+constexpr std::size_t RecordBytes = 25;
+constexpr std::uint16_t IntegerTag = 3;
+constexpr std::uint16_t TextTag = 8;
+// 25 bytes less the tag and the length.
+constexpr std::size_t MaxTextBytes = 21;
+inline constexpr std::string_view FileName = "ranking.dat";
+}  // namespace ranking
+
+// The ten fields of one entry, as the cells and labels they come from hold them.
+using RankingEntry = std::array<std::string, ranking::Cols>;
+
+// The ranking grid with its header row alone: "社名", "得点", ... "日時".
+Grid emptyRanking();
+
+// Reads a ranking: the header row, then every complete entry up to the first record that cannot
+// be read (a wrong tag, a text too long or not code page 932, the end of the data). The count in
+// record 1 only bounds the entries; nothing is allocated for entries that are not there.
+Grid readRanking(std::istream& in);
+// Writes every row below the header: record 1 the row count, then ten text records per row. A text
+// that does not fit its record is cut at a character boundary, so the file always reads back.
+void writeRanking(std::ostream& out, const Grid& ranking);
+
+// The player's entry for the period just ended.
+RankingEntry rankingEntry(const Game& game, const std::string& playerScore, const std::string& playedAt);
+
+// The ranking step of the end of the period: reads "ranking.dat" of the folder, adds the entry,
+// sorts by score (highest first) and writes the file back through a temporary file and a rename,
+// so a failed write leaves the earlier file whole. Returns the ranking as the window shows it,
+// whether or not the file could be read or written.
+Grid appendRankingEntry(const std::filesystem::path& folder, const RankingEntry& entry);
+
+// The local date and time as a ranking entry stores it: "2024/05/01 21:07:45".
+std::string playedAtNow();
+
+}  // namespace gh
