@@ -59,6 +59,9 @@ struct Dashboard {
     std::string currentMonth = "0";  // Label83: the month to be played next
     std::string yearNumber = "0";    // Label84
     std::string playedMonth = "0";   // Label86: the month a turn computes
+    // Market frame displays written by the player's month
+    std::string materialPriceDisplay;  // Label122: material price index in percent, "100％"
+    std::string scaleMeritDisplay;     // Label123: the player's volume factor in percent
     // The month's applicant (talent contact)
     std::string applicantName;      // Label1(0)
     std::string applicantAbility;   // Label3

@@ -11,6 +11,12 @@
 
 namespace gh {
 
+// The eleven departments that can be left to automatic management, in the order of their "自動"
+// switches on the automation panel (登用, 解雇, 店舗, ﾌﾞﾗﾝﾄﾞ, 広告, 新車開発, ﾓﾃﾞﾙﾁｪﾝｼﾞ, 生産, 技術, 金融, 裏F1).
+enum class Department { Hire, Dismiss, Stores, Brand, Advertising, NewCar, ModelChange, Production,
+                        Technology, Finance, League };
+constexpr int DepartmentCount = 11;
+
 struct LogLine {
     std::string text;
     bool colored = false;  // drawn in colour 3 of the 16-colour palette
@@ -59,6 +65,17 @@ struct Game {
 
     // The player's panel (master copy of company 1's department values) and calendar.
     Dashboard panel;
+    // The player's statement on the main window (9 x 12, titles in the even columns); its units
+    // cell (1, 11) feeds the next month's sales.
+    Grid playerStatement;
+    // The dismissal panel's copy of unassignedStaff, rebuilt by the player's month.
+    std::vector<std::string> unassignedStaffCopy;
+
+    // The "自動" switch (on/off) and level slider (0 to 10) of each department, by Department.
+    std::array<bool, DepartmentCount> autoSwitch{};
+    std::array<int, DepartmentCount> autoLevel{10, 0, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    bool isAutomatic(Department d) const { return autoSwitch[static_cast<int>(d)]; }
+    int autoLevelOf(Department d) const { return autoLevel[static_cast<int>(d)]; }
 
     // The main window's market figures (4 x 2) and the message log of the month.
     Grid marketFigures;

@@ -45,4 +45,9 @@ std::optional<double> parseCellNumber(std::string_view text) {
     return value == 0 ? 0.0 : value;
 }
 
+double captionNumber(std::string_view text) {
+    if (auto value = parseCellNumber(text)) return *value;
+    throw std::invalid_argument("caption \"" + std::string(text) + "\" is not a number");
+}
+
 }  // namespace gh

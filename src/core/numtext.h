@@ -15,4 +15,8 @@ std::string cellText(double value);
 // Strict: "", "abc", "1,000", "inf", "nan", " 1" are not numbers.
 std::optional<double> parseCellNumber(std::string_view text);
 
+// A caption of the player's panel read as a number, as strictly as a cell; throws
+// std::invalid_argument for a caption that is not a number.
+double captionNumber(std::string_view text);
+
 }  // namespace gh
