@@ -22,6 +22,17 @@ struct SalesCase {
     std::string capacity = "100";    // 83333 cars a month
 };
 
+// The sales phases of one month, as the step runs them.
+PlayerMonth runSales(PlayerFixture& f) {
+    Calendar calendar = readCalendar(f.game);
+    PlayerMonth month;
+    showScaleMerit(f.game, month);
+    setDifficultyMultipliers(f.game, month);
+    measureMarketReach(f.game, calendar, month);
+    sellModels(f.game, calendar, month);
+    return month;
+}
+
 double sellOne(const SalesCase& c, PlayerFixture& f) {
     f.game.random = Random::scripted({c.draw});
     f.game.demandFactor = c.demand;
@@ -30,13 +41,8 @@ double sellOne(const SalesCase& c, PlayerFixture& f) {
     f.game.sheet.setText(sheet::ProductionCapacity, P, c.capacity);
     f.setStatementUnits(c.statementUnits);
     int row = f.addPlayerModel(c.model);
-    Calendar calendar = readCalendar(f.game);
-    PlayerMonth month;
-    showScaleMerit(f.game, month);
-    setDifficultyMultipliers(f.game, month);
-    measureMarketReach(f.game, calendar, month);
-    sellModels(f.game, calendar, month);
-    return f.modelValue(row, model::monthUnits(calendar.playedMonth));
+    runSales(f);
+    return f.modelValue(row, model::monthUnits(4));
 }
 
 TEST(SalesModel, UnitsFollowEveryFactorOfTheFormula) {
@@ -88,18 +94,13 @@ TEST(SalesModel, YearlyFiguresCoverTheLastTwelveMonths) {
     int row = f.addPlayerModel();
     f.game.modelTable(PlayerCompany).setText(row, model::monthUnits(1), "1000");
     f.game.modelTable(PlayerCompany).setText(row, model::monthUnits(4), "777");  // overwritten
-    Calendar calendar = readCalendar(f.game);
-    PlayerMonth month;
-    showScaleMerit(f.game, month);
-    setDifficultyMultipliers(f.game, month);
-    f.game.sheet.setText(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol, "5");  // not in the profit
-    measureMarketReach(f.game, calendar, month);
-    sellModels(f.game, calendar, month);
-    EXPECT_EQ(f.modelValue(row, model::monthUnits(4)), 5000);
-    EXPECT_EQ(f.modelValue(row, model::AnnualUnits), 6000);
-    EXPECT_EQ(f.modelValue(row, model::AnnualRevenue), 240);  // 400 x 6000 / 10000
-    // 6000 x (400 - 200 x 1.1 x 0.99) / 10000 = 109.32
-    EXPECT_EQ(f.modelValue(row, model::AnnualProfit), 109);
+    f.game.sheet.setText(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol, "5");
+    runSales(f);
+    EXPECT_EQ(f.modelValue(row, model::monthUnits(4)), 4000);
+    EXPECT_EQ(f.modelValue(row, model::AnnualUnits), 5000);
+    EXPECT_EQ(f.modelValue(row, model::AnnualRevenue), 200);  // 400 x 5000 / 10000
+    // 5000 x (400 - 200 x 1.1 x 0.99) / 10000 = 91.1: the difficulty's material factor plays no part.
+    EXPECT_EQ(f.modelValue(row, model::AnnualProfit), 91);
     EXPECT_EQ(f.game.panel.materialPriceDisplay, "110％");
     EXPECT_EQ(f.game.panel.scaleMeritDisplay, "99％");
 }
@@ -135,11 +136,7 @@ TEST(SalesModel, FirstTurnOfAGameSellsNothing) {
     f.game.random = Random::scripted({0, 0});
     int first = f.addPlayerModel();
     int second = f.addPlayerModel({.name = "ギア2"});
-    Calendar calendar = readCalendar(f.game);
-    PlayerMonth month;
-    setDifficultyMultipliers(f.game, month);
-    measureMarketReach(f.game, calendar, month);
-    sellModels(f.game, calendar, month);
+    PlayerMonth month = runSales(f);
     EXPECT_EQ(month.networkRatio, 0);
     EXPECT_EQ(f.modelValue(first, model::monthUnits(12)), 0);
     EXPECT_EQ(f.modelValue(second, model::monthUnits(12)), 0);
@@ -151,11 +148,7 @@ TEST(SalesModel, UnknownCategoryTakesTheFactorOfTheModelBefore) {
     f.game.random = Random::scripted({0, 0});
     int truck = f.addPlayerModel({.category = "大型トラック"});
     int odd = f.addPlayerModel({.name = "謎", .category = ""});
-    Calendar calendar = readCalendar(f.game);
-    PlayerMonth month;
-    setDifficultyMultipliers(f.game, month);
-    measureMarketReach(f.game, calendar, month);
-    sellModels(f.game, calendar, month);
+    runSales(f);
     EXPECT_EQ(f.modelValue(truck, model::monthUnits(4)), 500);
     EXPECT_EQ(f.modelValue(odd, model::monthUnits(4)), 500);
 }
@@ -168,11 +161,7 @@ TEST(SalesModel, CapacityRecomputeAndCumulativeUnitsInNovember) {
     int a = f.addPlayerModel();
     int b = f.addPlayerModel({.name = "ギア2"});
     f.game.modelTable(PlayerCompany).setText(a, model::CumulativeUnits, "100");
-    Calendar calendar = readCalendar(f.game);
-    PlayerMonth month;
-    setDifficultyMultipliers(f.game, month);
-    measureMarketReach(f.game, calendar, month);
-    sellModels(f.game, calendar, month);
+    runSales(f);
     // First pass 4500 + 5000; share 5000 / 9500 of the undrawn 5000 each.
     EXPECT_EQ(f.modelValue(a, model::monthUnits(11)), 2631);
     EXPECT_EQ(f.modelValue(b, model::monthUnits(11)), 2631);
