@@ -1,0 +1,367 @@
+#include "ui/department_panels.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/game.h"
+#include "ui/grid_view.h"
+#include "ui/main_tables.h"
+#include "ui/twips.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+namespace gh::ui {
+
+namespace {
+
+// Every panel stands at one place; the finance panel alone is a little smaller.
+constexpr int PanelLeft = 120, PanelTop = 960, PanelWidth = 4575, PanelHeight = 3015;
+constexpr int FinanceWidth = 4560, FinanceHeight = 2985;
+
+// Columns of a panel's value rows.
+constexpr int CaptionLeft = 240, CaptionWidth = 1500;
+constexpr int ValueLeft = 1800, ValueWidth = 1095;
+constexpr int ControlLeft = 3000;
+
+QScrollBar* makeBar(QWidget* parent, int left, int top, int width) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setRange(0, 32767);
+    place(bar, left, top, width, 255);
+    bar->setEnabled(false);
+    return bar;
+}
+
+// The coarse bar with the fine one over its middle: four arrows in a row, the outer two stepping
+// by ten and the inner two by one.
+void makeBarPair(QWidget* parent, int left, int top, int width) {
+    makeBar(parent, left, top, width);
+    constexpr int FineWidth = 510;
+    QScrollBar* fine = makeBar(parent, left + (width - FineWidth) / 2, top, FineWidth);
+    fine->raise();
+}
+
+}  // namespace
+
+QLabel* makeCaption(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+    auto* label = new QLabel(text, parent);
+    place(label, left, top, width, height);
+    return label;
+}
+
+QLabel* makeValueLabel(QWidget* parent, int left, int top, int width, int height) {
+    auto* label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 255));
+    label->setPalette(palette);
+    place(label, left, top, width, height);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                        const QString& tooltip) {
+    auto* button = new QPushButton(text, parent);
+    place(button, left, top, width, height);
+    if (!tooltip.isEmpty()) button->setToolTip(tooltip);
+    button->setEnabled(false);
+    return button;
+}
+
+QWidget* makeUpDown(QWidget* parent, int left, int top, const QString& tooltip) {
+    auto* box = new QWidget(parent);
+    place(box, left, top, 255, 300);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto* button = new QToolButton(box);
+        button->setArrowType(arrow);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(button);
+    }
+    if (!tooltip.isEmpty()) box->setToolTip(tooltip);
+    box->setEnabled(false);
+    return box;
+}
+
+DepartmentPanels::DepartmentPanels(QWidget* window) : window_(window) {
+    buildHire(addPanel(Panel::Hire, "hirePanel", "登用"));
+    buildFire(addPanel(Panel::Fire, "firePanel", "解雇"));
+    buildStore(addPanel(Panel::Store, "storePanel", "店舗"));
+    buildBrand(addPanel(Panel::Brand, "brandPanel", "ブランド"));
+    buildAdvertising(addPanel(Panel::Advertising, "advertisingPanel", "広告"));
+    buildNewCar(addPanel(Panel::NewCar, "newCarPanel", "新車開発"));
+    buildModelChange(addPanel(Panel::ModelChange, "modelChangePanel", "モデルチェンジ"));
+    buildProduction(addPanel(Panel::Production, "productionPanel", "生産"));
+    buildTechnology(addPanel(Panel::Technology, "technologyPanel", "技術"));
+    buildFinance(addPanel(Panel::Finance, "financePanel", "金融"));
+    buildF1(addPanel(Panel::F1, "f1Panel", "F1"));
+    buildAutomation(addPanel(Panel::Automation, "automationPanel", "自動"));
+    buildModelList(addPanel(Panel::ModelList, "modelListPanel", "車種情報"));
+    // Before the first toolbar press the panels lie on top of each other; the hiring panel, with
+    // the month's contact, is the one in front.
+    panel(Panel::ModelList)->hide();
+    panel(Panel::Hire)->raise();
+}
+
+QGroupBox* DepartmentPanels::addPanel(Panel which, const char* objectName, const QString& caption) {
+    auto* box = new QGroupBox(caption, window_);
+    box->setObjectName(objectName);
+    box->setAutoFillBackground(true);
+    if (which == Panel::Finance)
+        place(box, PanelLeft, PanelTop, FinanceWidth, FinanceHeight);
+    else
+        place(box, PanelLeft, PanelTop, PanelWidth, PanelHeight);
+    panels_.at(static_cast<std::size_t>(which)) = box;
+    return box;
+}
+
+QLabel* DepartmentPanels::addValueRow(QWidget* box, int top, const QString& caption,
+                                      std::string Dashboard::*field, const QString& tooltip) {
+    makeCaption(box, caption, CaptionLeft, top, CaptionWidth);
+    QLabel* value = makeValueLabel(box, ValueLeft, top, ValueWidth);
+    if (!tooltip.isEmpty()) value->setToolTip(tooltip);
+    dashboardLabels_.push_back({value, field});
+    return value;
+}
+
+void DepartmentPanels::addManagerRow(QWidget* box, int top, const QString& caption,
+                                     std::string Dashboard::*name, std::string Dashboard::*ability) {
+    makeCaption(box, caption, 120, top, 1860);
+    QLabel* nameLabel = makeValueLabel(box, 1980, top, 1215);
+    nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dashboardLabels_.push_back({nameLabel, name});
+    dashboardLabels_.push_back({makeValueLabel(box, 3240, top, 495), ability});
+    makeButton(box, "変更", 3780, top - 30, 675, 315);
+}
+
+void DepartmentPanels::buildHire(QGroupBox* box) {
+    makeCaption(box, "今月はこの人物と接触しました。雇いますか？", 240, 360, 4215);
+    QLabel* name = makeValueLabel(box, 240, 720, 2655, 315);
+    name->setObjectName("applicantName");
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dashboardLabels_.push_back({name, &Dashboard::applicantName});
+    addValueRow(box, 1200, "能力", &Dashboard::applicantAbility);
+    addValueRow(box, 1560, "給与", &Dashboard::applicantSalary);
+    addValueRow(box, 1920, "年齢", &Dashboard::applicantAge);
+    makeButton(box, "雇う", 3120, 2280, 1335, 495, "人材を雇います。");
+}
+
+void DepartmentPanels::buildFire(QGroupBox* box) {
+    unassignedStaff_ = new QListWidget(box);
+    unassignedStaff_->setObjectName("unassignedStaffList");
+    place(unassignedStaff_, 240, 360, 2175, 2415);
+    // Who is selected shows here; until a name is picked the labels keep their first texts.
+    makeCaption(box, "能力", 2640, 480, 600);
+    makeValueLabel(box, 3360, 480, 975)->setText("68");
+    makeCaption(box, "給与", 2640, 840, 600);
+    makeValueLabel(box, 3360, 840, 975)->setText("12");
+    makeButton(box, "解雇", 2640, 2160, 1695, 495, "解雇します。");
+}
+
+void DepartmentPanels::buildStore(QGroupBox* box) {
+    addValueRow(box, 360, "店舗数", &Dashboard::storeCount, "店舗の数です。");
+    makeUpDown(box, ControlLeft, 338);
+    addValueRow(box, 720, "販売員数", &Dashboard::salespersonCount, "販売員の数です。");
+    makeUpDown(box, ControlLeft, 698);
+    addValueRow(box, 1080, "経費", &Dashboard::storeExpense);
+    addValueRow(box, 1440, "販売員能力", &Dashboard::salespersonAbility);
+    addManagerRow(box, 2400, "販売責任者", &Dashboard::salesManagerName, &Dashboard::salesManagerAbility);
+}
+
+void DepartmentPanels::buildBrand(QGroupBox* box) {
+    addValueRow(box, 360, "ブランド力", &Dashboard::brandPower);
+    addValueRow(box, 720, "ブランド経費", &Dashboard::brandExpense);
+    makeBarPair(box, ValueLeft, 1080, ValueWidth + 600);
+    addManagerRow(box, 2400, "ブランド責任者", &Dashboard::brandManagerName, &Dashboard::brandManagerAbility);
+}
+
+void DepartmentPanels::buildAdvertising(QGroupBox* box) {
+    adModels_ = new QListWidget(box);
+    adModels_->setObjectName("adModelList");
+    place(adModels_, 240, 360, 1935, 2415);
+    makeCaption(box, "広告費", 2280, 360, 700);
+    makeValueLabel(box, 3000, 360, 1455)->setText("10");
+    makeBarPair(box, 2280, 720, 2175);
+    const GridDesign& design = designOf(MainGrid::AdInfo);
+    adInfo_ = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, box);
+    adInfo_->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
+    place(adInfo_, design.left, design.top, design.width, design.height);
+    layOutGrid(MainGrid::AdInfo, *adInfo_);
+}
+
+void DepartmentPanels::buildNewCar(QGroupBox* box) {
+    makeCaption(box, "車名", 240, 330, 540);
+    auto* name = new QLineEdit(box);
+    place(name, 780, 300, 1695, 330);
+    name->setEnabled(false);
+    QPushButton* randomName = makeButton(box, {}, 2520, 300, 375, 330, "適当に車の名前を決めます。");
+    randomName->setIcon(box->style()->standardIcon(QStyle::SP_BrowserReload));
+    makeButton(box, "新車開発", 3060, 285, 1395, 360, "新車開発を行います。");
+
+    categoryGroup_ = new QGroupBox("カテゴリーを選んでください", box);
+    categoryGroup_->setObjectName("categoryGroup");
+    place(categoryGroup_, 120, 690, 4335, 960);
+    struct Preset { const char* caption; const char* tooltip; };
+    const Preset presets[] = {
+        {"普通車", "たくさん売ることができ、利幅もそれなりにおおく取ることが可能。"},
+        {"スポーツカー", "一自動車メーカーとして、この種の車は是非生産したい。もちろん、利益は出る。"},
+        {"高級車", "あまり販売台数は期待できないが、利幅をかなり取れる。"},
+        {"軽自動車", "販売台数は大きいが、利幅は小さくならざるを得ない。利益はあまり期待できない。"},
+        {"大型トラック", "販売台数はほとんどないが、最も高く価格を設定でき、利幅を大きくすることができる。"},
+        {"小型トラック", "販売台数は普通車の４０％ほどだが、利幅を大きく取ることが可能で利益はそれなりにでる。"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* option = new QRadioButton(presets[i].caption, categoryGroup_);
+        option->setToolTip(presets[i].tooltip);
+        place(option, 120 + (i % 3) * 1410, 300 + (i / 3) * 300, 1410, 270);
+        option->setChecked(i == 0);
+        option->setEnabled(false);
+    }
+    // Start-up selects the first category, whose preset price and cost the labels show.
+    makeCaption(box, "販売価格", 240, 1740, 960);
+    makeValueLabel(box, 1200, 1740, 735)->setText("200");
+    makeBar(box, 2040, 1740, 2415);
+    makeCaption(box, "製造原価", 240, 2070, 960);
+    makeValueLabel(box, 1200, 2070, 735)->setText("130");
+    makeBar(box, 2040, 2070, 2415);
+    addManagerRow(box, 2460, "新車開発責任者", &Dashboard::newCarManagerName, &Dashboard::newCarManagerAbility);
+}
+
+void DepartmentPanels::buildModelChange(QGroupBox* box) {
+    modelChangeCandidates_ = new QListWidget(box);
+    modelChangeCandidates_->setObjectName("modelChangeCandidateList");
+    place(modelChangeCandidates_, 240, 360, 1935, 1935);
+    const GridDesign& design = designOf(MainGrid::ModelChangeInfo);
+    modelChangeInfo_ = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, box);
+    modelChangeInfo_->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
+    place(modelChangeInfo_, design.left, design.top, design.width, design.height);
+    layOutGrid(MainGrid::ModelChangeInfo, *modelChangeInfo_);
+    makeButton(box, "モデルチェンジ", 2280, 1920, 2175, 375, "モデルチェンジを行います。");
+    addManagerRow(box, 2460, "モデルチェンジ責任者", &Dashboard::modelChangeManagerName,
+                  &Dashboard::modelChangeManagerAbility);
+}
+
+void DepartmentPanels::buildProduction(QGroupBox* box) {
+    addValueRow(box, 360, "生産能力", &Dashboard::productionCapacity, "年間に生産できる最大値");
+    makeUpDown(box, ControlLeft, 338);
+    makeCaption(box, "万台", ControlLeft + 300, 360, 600);
+    addValueRow(box, 690, "生産コスト", &Dashboard::productionCost);
+    addValueRow(box, 1020, "品質", &Dashboard::productionQuality);
+    addValueRow(box, 1350, "労働者能力", &Dashboard::workerAbility);
+    makeCaption(box, "材料価格", CaptionLeft, 1680, CaptionWidth);
+    materialPrice_ = makeValueLabel(box, ValueLeft, 1680, ValueWidth);
+    materialPrice_->setObjectName("materialPrice");
+    addManagerRow(box, 2400, "生産責任者", &Dashboard::productionManagerName,
+                  &Dashboard::productionManagerAbility);
+}
+
+void DepartmentPanels::buildTechnology(QGroupBox* box) {
+    addValueRow(box, 360, "研究開発費", &Dashboard::researchExpense);
+    makeBar(box, ControlLeft, 360, 510);
+    addValueRow(box, 690, "投入技術者数", &Dashboard::engineerCount);
+    makeBar(box, ControlLeft, 690, 510);
+    addValueRow(box, 1020, "技術力", &Dashboard::techLevel);
+    addValueRow(box, 1350, "技術者能力", &Dashboard::engineerAbility);
+    addManagerRow(box, 2400, "技術責任者", &Dashboard::techManagerName, &Dashboard::techManagerAbility);
+}
+
+void DepartmentPanels::buildFinance(QGroupBox* box) {
+    addValueRow(box, 360, "資金調達額", &Dashboard::loanAmount);
+    makeUpDown(box, ControlLeft, 338, "資金調達額を調整します。");
+    makeButton(box, "融資", 3360, 330, 1080, 330, "銀行から資金の融資をします。");
+    addValueRow(box, 720, "返済額", &Dashboard::repaymentAmount);
+    makeUpDown(box, ControlLeft, 698, "借金返済額を調整します。");
+    makeButton(box, "返済", 3360, 690, 1080, 330, "銀行に資金の返済をします。");
+    addValueRow(box, 1110, "負債総額", &Dashboard::totalDebt);
+    addValueRow(box, 1440, "借入限度", &Dashboard::borrowingLimit,
+                "この値を超えると計画的な資金調達ができなくなります。");
+    addValueRow(box, 1770, "利率", &Dashboard::interestRate, "公定歩合・負債総額・責任者の能力によって決まります。");
+    addValueRow(box, 2100, "公定歩合", &Dashboard::officialDiscountRate, "日銀が銀行に貸し出す金利のこと。");
+    addManagerRow(box, 2490, "金融責任者", &Dashboard::financeManagerName, &Dashboard::financeManagerAbility);
+}
+
+void DepartmentPanels::buildF1(QGroupBox* box) {
+    addValueRow(box, 360, "投入資金", &Dashboard::f1Funds, "Ｆ１に投入される資金です。");
+    makeBar(box, ControlLeft, 360, 510);
+    addValueRow(box, 690, "投入技術者数", &Dashboard::f1EngineerCount, "Ｆ１に投入する技術者の数です。");
+    makeBar(box, ControlLeft, 690, 510);
+    addValueRow(box, 1020, "強さ", &Dashboard::f1Strength);
+    addManagerRow(box, 2400, "F1責任者", &Dashboard::f1ManagerName, &Dashboard::f1ManagerAbility);
+}
+
+void DepartmentPanels::buildAutomation(QGroupBox* box) {
+    struct Department { const char* caption; int level; };
+    const Department departments[] = {
+        {"登用", 10}, {"解雇", 0}, {"店舗", 5}, {"ﾌﾞﾗﾝﾄﾞ", 5}, {"広告", 5}, {"新車開発", 5},
+        {"ﾓﾃﾞﾙﾁｪﾝｼﾞ", 5}, {"生産", 5}, {"技術", 5}, {"金融", 5}, {"裏F１", 5},
+    };
+    int top = 270;
+    for (const Department& department : departments) {
+        makeCaption(box, department.caption, 240, top, 1080, 240);
+        auto* automatic = new QCheckBox("自動", box);
+        automatic->setToolTip("チェックを入れると自動");
+        place(automatic, 1320, top, 780, 240);
+        automatic->setEnabled(false);
+        makeCaption(box, "MIN", 2160, top, 420, 240);
+        auto* level = new QSlider(Qt::Horizontal, box);
+        level->setRange(0, 10);
+        level->setValue(department.level);
+        place(level, 2580, top, 1335, 240);
+        level->setEnabled(false);
+        makeCaption(box, "MAX", 3960, top, 480, 240);
+        top += 245;
+    }
+}
+
+void DepartmentPanels::buildModelList(QGroupBox* box) {
+    companyFilter_ = new QListWidget(box);
+    companyFilter_->setObjectName("companyFilterList");
+    place(companyFilter_, 240, 360, 2055, 2415);
+    categoryFilter_ = new QListWidget(box);
+    categoryFilter_->setObjectName("categoryFilterList");
+    place(categoryFilter_, 2400, 360, 1935, 2415);
+    for (QListWidget* list : {companyFilter_, categoryFilter_}) list->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (const char* item : {"すべて", "普通車", "高級車", "軽自動車", "スポーツカー", "大型トラック", "小型トラック"})
+        categoryFilter_->addItem(item);
+    categoryFilter_->item(0)->setSelected(true);
+}
+
+void mirrorList(QListWidget* list, const std::vector<std::string>& items) {
+    while (list->count() > static_cast<int>(items.size())) delete list->takeItem(list->count() - 1);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QString text = QString::fromStdString(items[i]);
+        if (static_cast<int>(i) < list->count()) {
+            if (list->item(static_cast<int>(i))->text() != text) list->item(static_cast<int>(i))->setText(text);
+        } else {
+            list->addItem(text);
+        }
+    }
+}
+
+void DepartmentPanels::refresh(const Game& game) {
+    for (const DashboardLabel& shown : dashboardLabels_) shown.label->setText(QString::fromStdString(game.panel.*shown.field));
+    mirrorList(unassignedStaff_, game.unassignedStaff);
+
+    if (game.sheetBuilt) {
+        materialPrice_->setText(
+            QString::fromStdString(game.sheet.text(sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol)));
+        std::vector<std::string> companies{"すべての会社"};
+        for (int company = 1; company <= CompanyCount; ++company)
+            companies.push_back(game.sheet.text(sheet::CompanyName, valueColumn(company)));
+        const bool first = companyFilter_->count() == 0;
+        mirrorList(companyFilter_, companies);
+        if (first) companyFilter_->item(0)->setSelected(true);
+    }
+}
+
+}  // namespace gh::ui

@@ -1,0 +1,112 @@
+#pragma once
+// The thirteen department panels that share one place at the top left of the main window, with
+// their captions, value labels and controls. The value labels mirror the player's panel
+// (Game::panel); controls whose action the engine does not offer yet stay disabled.
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/dashboard.h"
+
+namespace gh {
+struct Game;
+}
+
+namespace gh::ui {
+
+class GridView;
+
+enum class Panel {
+    Hire,
+    Fire,
+    Store,
+    Brand,
+    Advertising,
+    NewCar,
+    ModelChange,
+    Production,
+    Technology,
+    Finance,
+    F1,
+    Automation,
+    ModelList,
+};
+constexpr int PanelCount = 13;
+
+// A label of the window that shows one field of the player's panel.
+struct DashboardLabel {
+    QLabel* label;
+    std::string Dashboard::*field;
+};
+
+class DepartmentPanels {
+public:
+    // Builds every panel as a child of the window, at the shared place, in its start-up state.
+    explicit DepartmentPanels(QWidget* window);
+
+    QGroupBox* panel(Panel which) const { return panels_.at(static_cast<std::size_t>(which)); }
+    QGroupBox* categoryGroup() const { return categoryGroup_; }
+    GridView* modelChangeInfoGrid() const { return modelChangeInfo_; }
+    GridView* adInfoGrid() const { return adInfo_; }
+    QListWidget* unassignedStaffList() const { return unassignedStaff_; }
+    QListWidget* adModelList() const { return adModels_; }
+    QListWidget* modelChangeCandidateList() const { return modelChangeCandidates_; }
+    QListWidget* companyFilterList() const { return companyFilter_; }
+    QListWidget* categoryFilterList() const { return categoryFilter_; }
+
+    // Mirrors the player's panel and the lists that follow the engine's tables.
+    void refresh(const Game& game);
+
+private:
+    QGroupBox* addPanel(Panel which, const char* objectName, const QString& caption);
+    void buildHire(QGroupBox* box);
+    void buildFire(QGroupBox* box);
+    void buildStore(QGroupBox* box);
+    void buildBrand(QGroupBox* box);
+    void buildAdvertising(QGroupBox* box);
+    void buildNewCar(QGroupBox* box);
+    void buildModelChange(QGroupBox* box);
+    void buildProduction(QGroupBox* box);
+    void buildTechnology(QGroupBox* box);
+    void buildFinance(QGroupBox* box);
+    void buildF1(QGroupBox* box);
+    void buildAutomation(QGroupBox* box);
+    void buildModelList(QGroupBox* box);
+
+    // A caption and the label that shows a field of the player's panel.
+    QLabel* addValueRow(QWidget* box, int top, const QString& caption, std::string Dashboard::*field,
+                        const QString& tooltip = {});
+    // A manager post: caption, name, ability and its "変更" button.
+    void addManagerRow(QWidget* box, int top, const QString& caption, std::string Dashboard::*name,
+                       std::string Dashboard::*ability);
+
+    QWidget* window_;
+    std::array<QGroupBox*, PanelCount> panels_{};
+    QGroupBox* categoryGroup_ = nullptr;
+    GridView* modelChangeInfo_ = nullptr;
+    GridView* adInfo_ = nullptr;
+    QListWidget* unassignedStaff_ = nullptr;
+    QListWidget* adModels_ = nullptr;
+    QListWidget* modelChangeCandidates_ = nullptr;
+    QListWidget* companyFilter_ = nullptr;
+    QListWidget* categoryFilter_ = nullptr;
+    QLabel* materialPrice_ = nullptr;
+    std::vector<DashboardLabel> dashboardLabels_;
+};
+
+// Widgets shared by the panels and the frames beside them.
+QLabel* makeCaption(QWidget* parent, const QString& text, int left, int top, int width, int height = 255);
+QLabel* makeValueLabel(QWidget* parent, int left, int top, int width, int height = 255);
+// A button whose action the engine does not offer yet is shown, but disabled.
+QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                        const QString& tooltip = {});
+// Rewrites a list's items in place, so that a list whose texts have not changed keeps its selection.
+void mirrorList(QListWidget* list, const std::vector<std::string>& items);
+// Two arrows that step a value up and down.
+QWidget* makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
+
+}  // namespace gh::ui

@@ -1,0 +1,107 @@
+#include "ui/grid_view.h"
+
+#include <QHeaderView>
+#include <array>
+
+#include "ui/twips.h"
+
+namespace gh::ui {
+
+namespace {
+// A grid column that no layout sets keeps the grid's own default width, and rows their default
+// height: about one line of the window's font.
+constexpr int DefaultColumnTwips = 960;
+constexpr int DefaultRowTwips = 270;
+}  // namespace
+
+QColor paletteColor(int index) {
+    static const std::array<QColor, 16> palette = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),   QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0), QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),   QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0), QColor(255, 255, 255)};
+    return palette.at(static_cast<std::size_t>(index) % palette.size());
+}
+
+GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
+    : QTableWidget(rows, cols, parent), fixedRows_(fixedRows), fixedCols_(fixedCols) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(px(DefaultColumnTwips));
+    verticalHeader()->setDefaultSectionSize(px(DefaultRowTwips));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) setCell(r, c, {});
+}
+
+void GridView::showGrid(const Grid& grid) {
+    setRowCount(grid.rows());
+    setColumnCount(grid.cols());
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) setCell(r, c, grid.text(r, c));
+    for (auto [row, twips] : heights_)
+        if (row < rowCount()) setRowHeight(row, px(twips));
+}
+
+void GridView::showLines(const std::vector<LogLine>& lines) {
+    setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < rowCount(); ++r) {
+        const LogLine& line = lines[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columnCount(); ++c) setCell(r, c, c == 0 ? line.text : std::string());
+        item(r, 0)->setForeground(line.colored ? paletteColor(3) : palette().color(QPalette::Text));
+    }
+}
+
+QString GridView::cellText(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->text() : QString();
+}
+
+void GridView::setCell(int row, int col, const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QChar('\r'), QChar('\n'));
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        applyCellStyle(row, col, cell);
+        setItem(row, col, cell);
+    }
+    if (cell->text() != shown) cell->setText(shown);
+}
+
+void GridView::applyCellStyle(int row, int col, QTableWidgetItem* item) const {
+    const bool fixed = row < fixedRows_ || col < fixedCols_;
+    if (fixed) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(palette().color(QPalette::Button));
+    }
+    if (auto it = backgrounds_.find({row, col}); it != backgrounds_.end()) item->setBackground(it->second);
+    if (auto it = foregrounds_.find({row, col}); it != foregrounds_.end()) item->setForeground(it->second);
+}
+
+void GridView::setColumnWidthTwips(int col, int twips) {
+    widths_[col] = twips;
+    setColumnWidth(col, px(twips));
+}
+
+void GridView::setRowHeightTwips(int row, int twips) {
+    heights_[row] = twips;
+    if (row < rowCount()) setRowHeight(row, px(twips));
+}
+
+void GridView::setCellBackground(int row, int col, QColor color) {
+    backgrounds_[{row, col}] = color;
+    if (QTableWidgetItem* cell = item(row, col)) cell->setBackground(color);
+}
+
+void GridView::setCellForeground(int row, int col, QColor color) {
+    foregrounds_[{row, col}] = color;
+    if (QTableWidgetItem* cell = item(row, col)) cell->setForeground(color);
+}
+
+}  // namespace gh::ui

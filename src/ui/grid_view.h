@@ -1,0 +1,52 @@
+#pragma once
+// Shows one engine table the way the game's grids look: the fixed rows and columns drawn as
+// headers, widths and heights in twips, optional cell colours. The view never owns the data; it
+// copies the cells of a gh::Grid each time the window refreshes.
+#include <QColor>
+#include <QTableWidget>
+#include <map>
+#include <vector>
+
+#include "core/game.h"
+#include "core/grid.h"
+
+namespace gh::ui {
+
+// The standard 16-colour palette that the game's colour numbers index (0 black .. 15 white).
+QColor paletteColor(int index);
+
+class GridView : public QTableWidget {
+    Q_OBJECT
+public:
+    // The designed shape: shown until the first engine table arrives, and the place of the headers.
+    GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent = nullptr);
+
+    // Copies every cell of the table. Row and column counts follow the table; widths, heights and
+    // colours set below stay with their column or row.
+    void showGrid(const Grid& grid);
+    // Shows log lines one per row in column 0; a coloured line is drawn in palette colour 3.
+    void showLines(const std::vector<LogLine>& lines);
+    // Text of a displayed cell; a line break in a header (character 13) is shown as a new line.
+    QString cellText(int row, int col) const;
+
+    void setColumnWidthTwips(int col, int twips);
+    void setRowHeightTwips(int row, int twips);
+    void setCellBackground(int row, int col, QColor color);
+    void setCellForeground(int row, int col, QColor color);
+
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+
+private:
+    void setCell(int row, int col, const std::string& text);
+    void applyCellStyle(int row, int col, QTableWidgetItem* item) const;
+
+    int fixedRows_;
+    int fixedCols_;
+    std::map<int, int> widths_;   // column -> twips
+    std::map<int, int> heights_;  // row -> twips
+    std::map<std::pair<int, int>, QColor> backgrounds_;
+    std::map<std::pair<int, int>, QColor> foregrounds_;
+};
+
+}  // namespace gh::ui

@@ -1,0 +1,282 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/game.h"
+#include "ui/grid_view.h"
+#include "ui/qt_turn_host.h"
+#include "ui/secretary_picture.h"
+#include "ui/twips.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+namespace gh::ui {
+
+namespace {
+
+// The window's client area in each layout: the toolbar's width and the bottom of the message log
+// in the large one, the bottom of the statement and the right edge of the side place in the small.
+constexpr int LargeWidth = 15300, LargeHeight = 10920;
+constexpr int SmallWidth = 12360, SmallHeight = 8400;
+
+constexpr int ToolbarButtonWidth = 720, ToolbarHeight = 855;
+
+struct ToolbarButton {
+    const char* caption;
+    const char* tooltip;
+};
+constexpr ToolbarButton ToolbarButtons[17] = {
+    {"登用", "人材を登用します。"},
+    {"解雇", "人材を解雇します。"},
+    {"店舗", "店舗・販売に関することを決定します。"},
+    {"ﾌﾞﾗﾝﾄﾞ", "ブランドに関することを決定します。"},
+    {"広告", "車種ごとに広告費を決定します。"},
+    {"新車", "新車開発をします。"},
+    {"ﾓﾃﾞﾙ...", "モデルチェンジをします。"},
+    {"生産", "生産に関することを決定します。"},
+    {"技術", "技術に関することを決定します。"},
+    {"金融", "金融（資金調達・返済）に関する決定を行います。"},
+    {"裏F1", "裏F１に関する決定を行います。"},
+    {"他社", "他社の情報を見ることができます。"},
+    {"車種", "自社・他社の車種の情報を見ることができます。"},
+    {"人材", "自社・他社の人材情報を見ることができます。"},
+    {"自動", "いろいろな決定をコンピュータにやらせます。"},
+    {"作成", "人材を作成します。"},
+    {"株", nullptr},
+};
+
+// The display tables that live in the Game; a table the engine does not hold yet keeps its
+// designed, empty shape on screen.
+const Grid* engineGrid(const Game& game, MainGrid id) {
+    switch (id) {
+        case MainGrid::MarketFigures: return game.marketFigures.rows() > 0 ? &game.marketFigures : nullptr;
+        default: return nullptr;
+    }
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void useGameFont() {
+    QFont font("IPAPGothic", 9);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+}
+
+MainWindow::MainWindow(Game& game, TurnHost* host, QWidget* parent)
+    : QWidget(parent), game_(game), host_(host) {
+    if (!host_) {
+        ownHost_ = std::make_unique<QtTurnHost>(this);
+        host_ = ownHost_.get();
+    }
+    setObjectName("mainWindow");
+    setWindowTitle(title());
+    buildToolbar();
+    buildGrids();
+    panels_ = std::make_unique<DepartmentPanels>(this);
+    buildStatusBlock();
+    buildSecretaryStrip();
+    buildCarInfoFrame();
+    buildFileFrame();
+    applyLayout(ScreenLayout::Large1024x768);
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildToolbar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName("toolbar");
+    place(bar, 0, 0, 15240, ToolbarHeight);
+    for (int i = 0; i < 17; ++i) {
+        auto* button = new QToolButton(bar);
+        button->setText(ToolbarButtons[i].caption);
+        if (ToolbarButtons[i].tooltip) button->setToolTip(ToolbarButtons[i].tooltip);
+        button->setAutoRaise(true);
+        place(button, 30 + i * ToolbarButtonWidth, 30, ToolbarButtonWidth - 30, ToolbarHeight - 60);
+        const int index = i + 1;
+        connect(button, &QToolButton::clicked, this, [this, index] { pressToolbarButton(index); });
+        toolbar_.at(static_cast<std::size_t>(i)) = button;
+    }
+    // The talent and share dialogs come with the player's actions.
+    toolbar_[15]->setEnabled(false);
+    toolbar_[16]->setEnabled(false);
+}
+
+void MainWindow::buildGrids() {
+    for (const GridDesign& design : mainGridDesigns()) {
+        if (design.id == MainGrid::ModelChangeInfo || design.id == MainGrid::AdInfo || design.id == MainGrid::CarInfo)
+            continue;  // these stand on their frames
+        auto* view = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, this);
+        view->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
+        place(view, design.left, design.top, design.width, design.height);
+        layOutGrid(design.id, *view);
+        view->setVisible(design.visibleAtStart);
+        grids_[design.id] = view;
+    }
+}
+
+void MainWindow::buildStatusBlock() {
+    constexpr int Left = 4800;
+    makeCaption(this, "資金", Left, 1080, 600);
+    cash_ = makeValueLabel(this, Left + 600, 1080, 1335);
+    cash_->setObjectName("cash");
+    makeCaption(this, "億円", Left + 2010, 1080, 600);
+
+    year_ = makeValueLabel(this, Left + 600, 1440, 600);
+    year_->setObjectName("yearNumber");
+    makeCaption(this, "年目", Left + 1260, 1440, 540);
+    month_ = makeValueLabel(this, Left + 1800, 1440, 480);
+    month_->setObjectName("currentMonth");
+    makeCaption(this, "月", Left + 2340, 1440, 300);
+
+    nextMonth_ = new QPushButton("次の月へ", this);
+    nextMonth_->setObjectName("nextMonth");
+    place(nextMonth_, Left, 1860, 2640, 615);
+    QFont bigger = nextMonth_->font();
+    bigger.setPointSize(bigger.pointSize() + 3);
+    bigger.setBold(true);
+    nextMonth_->setFont(bigger);
+    connect(nextMonth_, &QPushButton::clicked, this, &MainWindow::playNextMonth);
+
+    secretaryButton_ = new QPushButton("秘書", this);
+    carInfoButton_ = new QPushButton("車種情報", this);
+    fileButton_ = new QPushButton("開く・保存", this);
+    int top = 2640;
+    for (QPushButton* button : {secretaryButton_, carInfoButton_, fileButton_}) {
+        place(button, Left, top, 2640, 330);
+        top += 390;
+    }
+    secretaryButton_->setObjectName("secretaryButton");
+    carInfoButton_->setObjectName("carInfoButton");
+    fileButton_->setObjectName("fileButton");
+    connect(secretaryButton_, &QPushButton::clicked, this, &MainWindow::toggleSecretary);
+    connect(carInfoButton_, &QPushButton::clicked, this, &MainWindow::toggleCarInfo);
+    connect(fileButton_, &QPushButton::clicked, this, &MainWindow::toggleFileFrame);
+}
+
+void MainWindow::buildCarInfoFrame() {
+    carInfoFrame_ = new QGroupBox("車種情報", this);
+    carInfoFrame_->setObjectName("carInfoFrame");
+    carInfoFrame_->setAutoFillBackground(true);
+    place(carInfoFrame_, 12360, 960, 2775, 7335);
+    ownModels_ = new QListWidget(carInfoFrame_);
+    ownModels_->setObjectName("ownModelList");
+    ownModels_->setToolTip("すべての自社の車種を表示します。Enterキーで生産中止");
+    place(ownModels_, 360, 270, 2055, 600);
+    makeCaption(carInfoFrame_, "価格", 360, 930, 480);
+    makeUpDown(carInfoFrame_, 840, 900, "販売価格を変更します。");
+    makeCaption(carInfoFrame_, "広告費", 1260, 930, 660);
+    makeUpDown(carInfoFrame_, 1920, 900, "広告費を変更します。");
+    makeButton(carInfoFrame_, "生産中止", 360, 1260, 2055, 360, "販売したくない車種を生産中止にできます。");
+
+    const GridDesign& design = designOf(MainGrid::CarInfo);
+    auto* view = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, carInfoFrame_);
+    view->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
+    place(view, design.left, design.top, design.width, design.height);
+    layOutGrid(MainGrid::CarInfo, *view);
+    grids_[MainGrid::CarInfo] = view;
+    grids_[MainGrid::ModelChangeInfo] = panels_->modelChangeInfoGrid();
+    grids_[MainGrid::AdInfo] = panels_->adInfoGrid();
+}
+
+void MainWindow::buildFileFrame() {
+    fileFrame_ = new QGroupBox(this);
+    fileFrame_->setObjectName("fileFrame");
+    fileFrame_->setAutoFillBackground(true);
+    place(fileFrame_, 12240, 8520, 2880, 2280);
+    // Saving and loading come with the save-file format.
+    makeButton(fileFrame_, "保存", 120, 240, 1260, 375);
+    makeButton(fileFrame_, "開く", 1500, 240, 1260, 375);
+    QPushButton* help = makeButton(fileFrame_, "HELP", 120, 690, 1260, 375);
+    help->setObjectName("helpButton");
+    help->setEnabled(true);
+    connect(help, &QPushButton::clicked, this, &MainWindow::showHelpMessage);
+    QPushButton* homepage = makeButton(fileFrame_, " Homepage", 1500, 690, 1260, 375);
+    homepage->setEnabled(true);
+    connect(homepage, &QPushButton::clicked, this, &MainWindow::openHomepage);
+
+    makeCaption(fileFrame_, "市場規模", 120, 1200, 1200);
+    marketSize_ = makeValueLabel(fileFrame_, 1380, 1200, 1380);
+    marketSize_->setObjectName("marketSizeDisplay");
+    makeCaption(fileFrame_, "年数", 120, 1530, 1200);
+    gameYears_ = makeValueLabel(fileFrame_, 1380, 1530, 1380);
+    gameYears_->setObjectName("gameYearsDisplay");
+    makeCaption(fileFrame_, "残り年数", 120, 1860, 1200);
+    yearsLeft_ = makeValueLabel(fileFrame_, 1380, 1860, 1380);
+    yearsLeft_->setObjectName("yearsLeftDisplay");
+}
+
+void MainWindow::buildSecretaryStrip() {
+    outerShape_ = new QFrame(this);
+    outerShape_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    innerShape_ = new QFrame(this);
+    innerShape_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    for (QFrame* shape : {outerShape_, innerShape_}) {
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shape->lower();
+    }
+    secretaryCaption_ = new QLabel("秘書", this);
+    secretaryCaption_->setObjectName("secretaryCaption");
+    secretaryPicture_ = new QLabel(this);
+    secretaryPicture_->setObjectName("secretaryPicture");
+    secretaryPicture_->setPixmap(secretaryPixmap(QSize(px(2400), px(1815))));
+    grids_.at(MainGrid::MessageLog)->raise();
+}
+
+void MainWindow::applyLayout(ScreenLayout layout) {
+    layout_ = layout;
+    const bool large = layout == ScreenLayout::Large1024x768;
+    const int stripTop = large ? 8880 : 6080;
+    moveTo(carInfoFrame_, large ? 12360 : 9000, 960);
+    carInfoFrame_->setVisible(large);
+    moveTo(fileFrame_, large ? 12240 : 9000, large ? 8520 : 960);
+    fileFrame_->setVisible(large);
+    for (QPushButton* button : {secretaryButton_, carInfoButton_, fileButton_}) button->setVisible(!large);
+
+    place(secretaryCaption_, 360, stripTop, 720, 255);
+    place(secretaryPicture_, 1080, stripTop, 2400, 1815);
+    const GridDesign& log = designOf(MainGrid::MessageLog);
+    place(grids_.at(MainGrid::MessageLog), log.left, stripTop, log.width, log.height);
+    place(innerShape_, 240, large ? 8760 : 5960, 11415, 2010);
+    place(outerShape_, 120, large ? 8640 : 5840, 11655, 2220);
+    for (QWidget* part : {static_cast<QWidget*>(secretaryCaption_), static_cast<QWidget*>(secretaryPicture_),
+                          static_cast<QWidget*>(grids_.at(MainGrid::MessageLog)), static_cast<QWidget*>(innerShape_),
+                          static_cast<QWidget*>(outerShape_)})
+        part->setVisible(large);
+    for (QWidget* part : {static_cast<QWidget*>(secretaryCaption_), static_cast<QWidget*>(secretaryPicture_),
+                          static_cast<QWidget*>(grids_.at(MainGrid::MessageLog)), static_cast<QWidget*>(carInfoFrame_),
+                          static_cast<QWidget*>(fileFrame_)})
+        part->raise();
+    const QRect client = large ? twipsRect(0, 0, LargeWidth, LargeHeight) : twipsRect(0, 0, SmallWidth, SmallHeight);
+    setFixedSize(client.size());
+}
+
+void MainWindow::refresh() {
+    const Dashboard& panel = game_.panel;
+    cash_->setText(qs(panel.cash));
+    year_->setText(qs(panel.yearNumber));
+    month_->setText(qs(panel.currentMonth));
+    panels_->refresh(game_);
+
+    for (auto [id, view] : grids_)
+        if (const Grid* table = engineGrid(game_, id)) view->showGrid(*table);
+    grids_.at(MainGrid::MessageLog)->showLines(game_.messageLog);
+
+    std::vector<std::string> models;
+    if (game_.modelTablesBuilt) {
+        const Grid& own = game_.modelTable(PlayerCompany);
+        for (int row = 1; row < own.rows(); ++row) models.push_back(own.text(row, model::ModelName));
+    }
+    mirrorList(ownModels_, models);
+}
+
+}  // namespace gh::ui

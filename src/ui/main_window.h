@@ -1,0 +1,111 @@
+#pragma once
+// The main window: toolbar, department panels, display tables, the car-information and file
+// frames, the secretary strip with the message log, and the cash, calendar and "次の月へ" button.
+// Every value it shows comes from the Game; it changes the game only on the player's own gesture.
+#include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "ui/department_panels.h"
+#include "ui/main_tables.h"
+
+class QAbstractButton;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace gh {
+struct Game;
+class TurnHost;
+}  // namespace gh
+
+namespace gh::ui {
+
+class GridView;
+
+// The two screen layouts that the new-game dialog offers.
+enum class ScreenLayout { Large1024x768, Small800x600 };
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Without a host the window answers the turn's questions with its own modal windows.
+    explicit MainWindow(Game& game, TurnHost* host = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Places the frames and the secretary strip for a screen layout and sizes the window to it.
+    void applyLayout(ScreenLayout layout);
+    ScreenLayout layout() const { return layout_; }
+
+    // Shows the engine's current values in every label, list and table.
+    void refresh();
+
+    // Toolbar buttons 1 to 17, as the player presses them.
+    void pressToolbarButton(int index);
+
+    GridView* grid(MainGrid id) const { return grids_.at(id); }
+    const DepartmentPanels& panels() const { return *panels_; }
+    QPushButton* nextMonthButton() const { return nextMonth_; }
+
+    // The game's own message boxes carry this title.
+    static QString title() { return QStringLiteral("Gearhaven"); }
+
+public slots:
+    // "次の月へ": plays one month; the button stays disabled while the month runs.
+    void playNextMonth();
+    void toggleSecretary();
+    void toggleCarInfo();
+    void toggleFileFrame();
+    void showHelpMessage();
+    void openHomepage();
+
+private:
+    void buildToolbar();
+    void buildGrids();
+    void buildStatusBlock();
+    void buildCarInfoFrame();
+    void buildFileFrame();
+    void buildSecretaryStrip();
+    // Shows exactly the named panel and grids, hides the other panels and grids.
+    void showView(std::initializer_list<Panel> shownPanels, std::initializer_list<MainGrid> shownGrids);
+    void showF1View();
+    void rebuildAdModelList();
+
+    Game& game_;
+    std::unique_ptr<TurnHost> ownHost_;
+    TurnHost* host_;
+    ScreenLayout layout_ = ScreenLayout::Large1024x768;
+
+    std::array<QToolButton*, 17> toolbar_{};
+    std::unique_ptr<DepartmentPanels> panels_;
+    std::map<MainGrid, GridView*> grids_;
+
+    QLabel* cash_ = nullptr;
+    QLabel* year_ = nullptr;
+    QLabel* month_ = nullptr;
+    QPushButton* nextMonth_ = nullptr;
+    QPushButton* secretaryButton_ = nullptr;
+    QPushButton* carInfoButton_ = nullptr;
+    QPushButton* fileButton_ = nullptr;
+
+    QGroupBox* carInfoFrame_ = nullptr;
+    QListWidget* ownModels_ = nullptr;
+    QGroupBox* fileFrame_ = nullptr;
+    QLabel* marketSize_ = nullptr;
+    QLabel* gameYears_ = nullptr;
+    QLabel* yearsLeft_ = nullptr;
+
+    QLabel* secretaryCaption_ = nullptr;
+    QLabel* secretaryPicture_ = nullptr;
+    QFrame* outerShape_ = nullptr;
+    QFrame* innerShape_ = nullptr;
+};
+
+// The game's font: a Japanese Gothic face at the size the window was designed for.
+void useGameFont();
+
+}  // namespace gh::ui

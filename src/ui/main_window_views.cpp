@@ -1,0 +1,120 @@
+// What the player sees and switches without changing the company: the toolbar's views, the frame
+// toggles of the small layout, help and the homepage, and the start of a month.
+#include <QDesktopServices>
+#include <algorithm>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "core/game.h"
+#include "core/numtext.h"
+#include "ui/grid_view.h"
+#include "ui/main_window.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+namespace gh::ui {
+
+namespace {
+// The league opens to the player in the fourth year.
+constexpr double FirstF1Year = 4;
+constexpr const char* HomepageAddress = "https://gearhaven.example.org/";
+
+constexpr MainGrid DisplayGrids[] = {MainGrid::DepartmentSummary, MainGrid::PlayerStatement, MainGrid::F1Standings,
+                                     MainGrid::CompanyComparison, MainGrid::AllModels,       MainGrid::FilteredModels,
+                                     MainGrid::OwnStaff,          MainGrid::AllStaff};
+}  // namespace
+
+void MainWindow::pressToolbarButton(int index) {
+    constexpr std::initializer_list<MainGrid> ownDepartment = {MainGrid::DepartmentSummary, MainGrid::PlayerStatement,
+                                                               MainGrid::OwnStaff};
+    switch (index) {
+        case 1: showView({Panel::Hire}, ownDepartment); break;
+        case 2: showView({Panel::Fire}, ownDepartment); break;
+        case 3: showView({Panel::Store}, ownDepartment); break;
+        case 4: showView({Panel::Brand}, ownDepartment); break;
+        case 5:
+            showView({Panel::Advertising}, ownDepartment);
+            rebuildAdModelList();
+            break;
+        case 6: showView({Panel::NewCar}, ownDepartment); break;
+        case 7: showView({Panel::ModelChange}, ownDepartment); break;
+        case 8: showView({Panel::Production}, ownDepartment); break;
+        case 9: showView({Panel::Technology}, ownDepartment); break;
+        case 10: showView({Panel::Finance}, ownDepartment); break;
+        case 11: showF1View(); break;
+        case 12: showView({Panel::F1}, {MainGrid::CompanyComparison, MainGrid::OwnStaff}); break;
+        case 13: showView({Panel::ModelList}, {MainGrid::FilteredModels, MainGrid::OwnStaff}); break;
+        case 14: showView({Panel::F1}, {MainGrid::AllModels, MainGrid::AllStaff}); break;
+        case 15: showView({Panel::Automation}, {MainGrid::AllModels, MainGrid::AllStaff}); break;
+        default: break;  // the talent and share dialogs come with the player's actions
+    }
+}
+
+void MainWindow::showView(std::initializer_list<Panel> shownPanels, std::initializer_list<MainGrid> shownGrids) {
+    for (int i = 0; i < PanelCount; ++i) {
+        const auto which = static_cast<Panel>(i);
+        panels_->panel(which)->setVisible(std::find(shownPanels.begin(), shownPanels.end(), which) != shownPanels.end());
+    }
+    panels_->categoryGroup()->setVisible(!panels_->panel(Panel::NewCar)->isHidden());
+    for (MainGrid id : DisplayGrids)
+        grids_.at(id)->setVisible(std::find(shownGrids.begin(), shownGrids.end(), id) != shownGrids.end());
+}
+
+void MainWindow::showF1View() {
+    for (Panel which : {Panel::Hire, Panel::Finance, Panel::Fire, Panel::Store, Panel::Brand, Panel::NewCar,
+                        Panel::ModelChange, Panel::Production, Panel::Technology, Panel::Automation, Panel::ModelList})
+        panels_->panel(which)->hide();
+    panels_->categoryGroup()->hide();
+    const auto year = parseCellNumber(game_.panel.yearNumber);
+    if (year && *year >= FirstF1Year) {
+        panels_->panel(Panel::F1)->show();
+        grids_.at(MainGrid::F1Standings)->show();
+    } else {
+        QMessageBox::information(this, title(), "裏F1は４年目から開幕します。");
+    }
+    panels_->panel(Panel::Advertising)->hide();
+    for (MainGrid id : {MainGrid::DepartmentSummary, MainGrid::PlayerStatement, MainGrid::CompanyComparison,
+                        MainGrid::AllModels, MainGrid::AllStaff, MainGrid::FilteredModels})
+        grids_.at(id)->hide();
+    grids_.at(MainGrid::OwnStaff)->show();
+}
+
+void MainWindow::rebuildAdModelList() {
+    QListWidget* list = panels_->adModelList();
+    list->clear();
+    if (!game_.modelTablesBuilt) return;
+    const Grid& own = game_.modelTable(PlayerCompany);
+    for (int row = 1; row < own.rows(); ++row) list->addItem(QString::fromStdString(own.text(row, model::ModelName)));
+}
+
+void MainWindow::toggleSecretary() {
+    const bool showSecretary = secretaryCaption_->isHidden();
+    for (QWidget* part : {static_cast<QWidget*>(secretaryCaption_), static_cast<QWidget*>(secretaryPicture_),
+                          static_cast<QWidget*>(grids_.at(MainGrid::MessageLog)),
+                          static_cast<QWidget*>(innerShape_), static_cast<QWidget*>(outerShape_)})
+        part->setVisible(showSecretary);
+    grids_.at(MainGrid::PlayerStatement)->setVisible(!showSecretary);
+}
+
+void MainWindow::toggleCarInfo() { carInfoFrame_->setVisible(carInfoFrame_->isHidden()); }
+
+void MainWindow::toggleFileFrame() { fileFrame_->setVisible(fileFrame_->isHidden()); }
+
+void MainWindow::showHelpMessage() { QMessageBox::information(this, title(), "F1キーを押すとHELPが表示されます。"); }
+
+void MainWindow::openHomepage() {
+    // A missing browser is no reason to stop the game.
+    QDesktopServices::openUrl(QUrl(HomepageAddress));
+}
+
+void MainWindow::playNextMonth() {
+    nextMonth_->setEnabled(false);
+    refresh();
+    nextMonth_->setEnabled(true);
+}
+
+}  // namespace gh::ui
