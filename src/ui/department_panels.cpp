@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -331,9 +332,6 @@ void DepartmentPanels::buildModelList(QGroupBox* box) {
     categoryFilter_->setObjectName("categoryFilterList");
     place(categoryFilter_, 2400, 360, 1935, 2415);
     for (QListWidget* list : {companyFilter_, categoryFilter_}) list->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (const char* item : {"すべて", "普通車", "高級車", "軽自動車", "スポーツカー", "大型トラック", "小型トラック"})
-        categoryFilter_->addItem(item);
-    categoryFilter_->item(0)->setSelected(true);
 }
 
 void mirrorList(QListWidget* list, const std::vector<std::string>& items) {
@@ -348,20 +346,25 @@ void mirrorList(QListWidget* list, const std::vector<std::string>& items) {
     }
 }
 
+namespace {
+void mirrorFilter(QListWidget* list, const FilterList& filter) {
+    const QSignalBlocker blocker(list);
+    mirrorList(list, filter.items);
+    for (int i = 0; i < list->count(); ++i) {
+        const bool selected = static_cast<std::size_t>(i) < filter.selected.size() && filter.selected[static_cast<std::size_t>(i)];
+        if (list->item(i)->isSelected() != selected) list->item(i)->setSelected(selected);
+    }
+}
+}  // namespace
+
 void DepartmentPanels::refresh(const Game& game) {
     for (const DashboardLabel& shown : dashboardLabels_) shown.label->setText(QString::fromStdString(game.panel.*shown.field));
     mirrorList(unassignedStaff_, game.unassignedStaff);
-
-    if (game.sheetBuilt) {
+    mirrorFilter(companyFilter_, game.companyFilter);
+    mirrorFilter(categoryFilter_, game.categoryFilter);
+    if (game.sheetBuilt)
         materialPrice_->setText(
             QString::fromStdString(game.sheet.text(sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol)));
-        std::vector<std::string> companies{"すべての会社"};
-        for (int company = 1; company <= CompanyCount; ++company)
-            companies.push_back(game.sheet.text(sheet::CompanyName, valueColumn(company)));
-        const bool first = companyFilter_->count() == 0;
-        mirrorList(companyFilter_, companies);
-        if (first) companyFilter_->item(0)->setSelected(true);
-    }
 }
 
 }  // namespace gh::ui

@@ -10,8 +10,8 @@ namespace gh::ui {
 namespace {
 // A grid column that no layout sets keeps the grid's own default width, and rows their default
 // height: about one line of the window's font.
-constexpr int DefaultColumnTwips = 960;
-constexpr int DefaultRowTwips = 270;
+constexpr int DefaultColumnTwips = 900;
+constexpr int DefaultRowTwips = 225;
 }  // namespace
 
 QColor paletteColor(int index) {
@@ -49,11 +49,13 @@ void GridView::showGrid(const Grid& grid) {
 }
 
 void GridView::showLines(const std::vector<LogLine>& lines) {
-    setRowCount(static_cast<int>(lines.size()));
+    // The header rows stay empty above the lines.
+    setRowCount(fixedRows_ + static_cast<int>(lines.size()));
     for (int r = 0; r < rowCount(); ++r) {
-        const LogLine& line = lines[static_cast<std::size_t>(r)];
-        for (int c = 0; c < columnCount(); ++c) setCell(r, c, c == 0 ? line.text : std::string());
-        item(r, 0)->setForeground(line.colored ? paletteColor(3) : palette().color(QPalette::Text));
+        const bool header = r < fixedRows_;
+        const LogLine* line = header ? nullptr : &lines[static_cast<std::size_t>(r - fixedRows_)];
+        for (int c = 0; c < columnCount(); ++c) setCell(r, c, line && c == 0 ? line->text : std::string());
+        if (line) item(r, 0)->setForeground(line->colored ? paletteColor(3) : palette().color(QPalette::Text));
     }
 }
 

@@ -24,7 +24,8 @@ public:
     // Copies every cell of the table. Row and column counts follow the table; widths, heights and
     // colours set below stay with their column or row.
     void showGrid(const Grid& grid);
-    // Shows log lines one per row in column 0; a coloured line is drawn in palette colour 3.
+    // Shows log lines one per row in column 0 below the header rows; a coloured line is drawn in
+    // palette colour 3.
     void showLines(const std::vector<LogLine>& lines);
     // Text of a displayed cell; a line break in a header (character 13) is shown as a new line.
     QString cellText(int row, int col) const;

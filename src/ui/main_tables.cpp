@@ -1,5 +1,6 @@
 #include "ui/main_tables.h"
 
+#include <QHeaderView>
 #include <stdexcept>
 
 #include "ui/grid_view.h"
@@ -81,11 +82,14 @@ void layOutGrid(MainGrid id, GridView& view) {
         case MainGrid::FilteredModels:
         case MainGrid::AllModels: layOutModelsGrid(view); break;
         case MainGrid::CompanyComparison: layOutCompanyComparison(view); break;
-        case MainGrid::MarketFigures: break;
+        case MainGrid::MarketFigures: view.horizontalHeader()->setStretchLastSection(true); break;
         case MainGrid::F1Standings: layOutF1Standings(view); break;
         case MainGrid::ModelChangeInfo:
         case MainGrid::AdInfo:
-        case MainGrid::CarInfo: view.setColumnWidthTwips(0, 1200); break;
+        case MainGrid::CarInfo:
+            view.setColumnWidthTwips(0, 1200);
+            view.horizontalHeader()->setStretchLastSection(true);
+            break;
         case MainGrid::DepartmentSummary:
         case MainGrid::PlayerStatement: layOutTitleValueBlocks(view); break;
         case MainGrid::OwnStaff: view.setColumnWidthTwips(0, 1600); break;

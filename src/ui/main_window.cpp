@@ -271,12 +271,7 @@ void MainWindow::refresh() {
         if (const Grid* table = engineGrid(game_, id)) view->showGrid(*table);
     grids_.at(MainGrid::MessageLog)->showLines(game_.messageLog);
 
-    std::vector<std::string> models;
-    if (game_.modelTablesBuilt) {
-        const Grid& own = game_.modelTable(PlayerCompany);
-        for (int row = 1; row < own.rows(); ++row) models.push_back(own.text(row, model::ModelName));
-    }
-    mirrorList(ownModels_, models);
+    mirrorList(ownModels_, game_.ownModelList);
 }
 
 }  // namespace gh::ui

@@ -29,7 +29,7 @@ constexpr MainGrid DisplayGrids[] = {MainGrid::DepartmentSummary, MainGrid::Play
 }  // namespace
 
 void MainWindow::pressToolbarButton(int index) {
-    constexpr std::initializer_list<MainGrid> ownDepartment = {MainGrid::DepartmentSummary, MainGrid::PlayerStatement,
+    const std::initializer_list<MainGrid> ownDepartment = {MainGrid::DepartmentSummary, MainGrid::PlayerStatement,
                                                                MainGrid::OwnStaff};
     switch (index) {
         case 1: showView({Panel::Hire}, ownDepartment); break;
