@@ -174,8 +174,9 @@ void DepartmentPanels::buildStore(QGroupBox* box) {
     makeUpDown(box, ControlLeft, 338);
     addValueRow(box, 720, "販売員数", &Dashboard::salespersonCount, "販売員の数です。");
     makeUpDown(box, ControlLeft, 698);
-    addValueRow(box, 1080, "経費", &Dashboard::storeExpense);
-    addValueRow(box, 1440, "販売員能力", &Dashboard::salespersonAbility);
+    addValueRow(box, 1080, "経費", &Dashboard::storeExpense, "店舗の維持・販売員の給与にかかった総額です。");
+    addValueRow(box, 1440, "販売員能力", &Dashboard::salespersonAbility,
+                "従業員の能力です。この値が高いとより多くの車を売ることができます。");
     addManagerRow(box, 2400, "販売責任者", &Dashboard::salesManagerName, &Dashboard::salesManagerAbility);
 }
 
@@ -257,7 +258,7 @@ void DepartmentPanels::buildProduction(QGroupBox* box) {
     makeUpDown(box, ControlLeft, 338);
     makeCaption(box, "万台", ControlLeft + 300, 360, 600);
     addValueRow(box, 690, "生産コスト", &Dashboard::productionCost);
-    addValueRow(box, 1020, "品質", &Dashboard::productionQuality);
+    addValueRow(box, 1020, "品質", &Dashboard::productionQuality, "この値は車の売れ行きを左右します。");
     addValueRow(box, 1350, "労働者能力", &Dashboard::workerAbility);
     makeCaption(box, "材料価格", CaptionLeft, 1680, CaptionWidth);
     materialPrice_ = makeValueLabel(box, ValueLeft, 1680, ValueWidth);
@@ -271,7 +272,7 @@ void DepartmentPanels::buildTechnology(QGroupBox* box) {
     makeBar(box, ControlLeft, 360, 510);
     addValueRow(box, 690, "投入技術者数", &Dashboard::engineerCount);
     makeBar(box, ControlLeft, 690, 510);
-    addValueRow(box, 1020, "技術力", &Dashboard::techLevel);
+    addValueRow(box, 1020, "技術力", &Dashboard::techLevel, "技術力");
     addValueRow(box, 1350, "技術者能力", &Dashboard::engineerAbility);
     addManagerRow(box, 2400, "技術責任者", &Dashboard::techManagerName, &Dashboard::techManagerAbility);
 }
@@ -296,7 +297,7 @@ void DepartmentPanels::buildF1(QGroupBox* box) {
     makeBar(box, ControlLeft, 360, 510);
     addValueRow(box, 690, "投入技術者数", &Dashboard::f1EngineerCount, "Ｆ１に投入する技術者の数です。");
     makeBar(box, ControlLeft, 690, 510);
-    addValueRow(box, 1020, "強さ", &Dashboard::f1Strength);
+    addValueRow(box, 1020, "強さ", &Dashboard::f1Strength, "他のライバルに比べてどのくらいの競争力があるかを示した値です。");
     addManagerRow(box, 2400, "F1責任者", &Dashboard::f1ManagerName, &Dashboard::f1ManagerAbility);
 }
 
