@@ -1,6 +1,8 @@
 #include "ui/grid_view.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 #include <array>
 
 #include "ui/twips.h"
@@ -37,6 +39,68 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) setCell(r, c, {});
+    if (fixedRows_ > 0) frozenRows_ = makeFrozenView();
+    if (fixedCols_ > 0) frozenCols_ = makeFrozenView();
+    if (fixedRows_ > 0 && fixedCols_ > 0) frozenCorner_ = makeFrozenView();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenViews(); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenViews(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateFrozenViews(); });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { updateFrozenViews(); });
+    updateFrozenViews();
+}
+
+QTableView* GridView::makeFrozenView() {
+    auto* view = new QTableView(this);
+    view->setModel(model());
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(0);
+    view->verticalHeader()->setMinimumSectionSize(0);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setFrameStyle(QFrame::NoFrame);
+    view->setWordWrap(false);
+    viewport()->stackUnder(view);
+    return view;
+}
+
+void GridView::updateFrozenViews() {
+    int fixedHeight = 0, fixedWidth = 0;
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) fixedHeight += rowHeight(r);
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) fixedWidth += columnWidth(c);
+    const QRect area = viewport()->geometry();
+    for (QTableView* view : {frozenRows_, frozenCols_, frozenCorner_}) {
+        if (!view) continue;
+        const bool keepsRows = view != frozenCols_, keepsCols = view != frozenRows_;
+        for (int c = 0; c < columnCount(); ++c) {
+            view->setColumnWidth(c, columnWidth(c));
+            view->setColumnHidden(c, keepsCols && c >= fixedCols_);
+        }
+        for (int r = 0; r < rowCount(); ++r) {
+            view->setRowHeight(r, rowHeight(r));
+            view->setRowHidden(r, keepsRows && r >= fixedRows_);
+        }
+        const int width = view == frozenRows_ ? area.width() : std::min(fixedWidth, area.width());
+        const int height = view == frozenCols_ ? area.height() : std::min(fixedHeight, area.height());
+        view->setGeometry(area.x(), area.y(), width, height);
+    }
+    if (frozenCorner_) frozenCorner_->raise();
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    updateFrozenViews();
+}
+
+void GridView::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (frozenRows_) frozenRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    if (frozenCols_) frozenCols_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void GridView::showGrid(const Grid& grid) {
@@ -46,6 +110,7 @@ void GridView::showGrid(const Grid& grid) {
         for (int c = 0; c < grid.cols(); ++c) setCell(r, c, grid.text(r, c));
     for (auto [row, twips] : heights_)
         if (row < rowCount()) setRowHeight(row, px(twips));
+    updateFrozenViews();
 }
 
 void GridView::showLines(const std::vector<LogLine>& lines) {

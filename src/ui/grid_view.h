@@ -38,12 +38,23 @@ public:
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    // The fixed rows and columns stay in place while the rest scrolls: three views over the same
+    // cells lie on top of the table (fixed rows, fixed columns, and their corner).
+    QTableView* makeFrozenView();
+    void updateFrozenViews();
     void setCell(int row, int col, const std::string& text);
     void applyCellStyle(int row, int col, QTableWidgetItem* item) const;
 
     int fixedRows_;
     int fixedCols_;
+    QTableView* frozenRows_ = nullptr;
+    QTableView* frozenCols_ = nullptr;
+    QTableView* frozenCorner_ = nullptr;
     std::map<int, int> widths_;   // column -> twips
     std::map<int, int> heights_;  // row -> twips
     std::map<std::pair<int, int>, QColor> backgrounds_;

@@ -89,6 +89,7 @@ void layOutGrid(MainGrid id, GridView& view) {
         case MainGrid::CarInfo:
             view.setColumnWidthTwips(0, 1200);
             view.horizontalHeader()->setStretchLastSection(true);
+            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             break;
         case MainGrid::DepartmentSummary:
         case MainGrid::PlayerStatement: layOutTitleValueBlocks(view); break;
