@@ -37,6 +37,7 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) setCell(r, c, {});
     if (fixedRows_ > 0) frozenRows_ = makeFrozenView();
@@ -65,7 +66,7 @@ QTableView* GridView::makeFrozenView() {
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setFrameStyle(QFrame::NoFrame);
     view->setWordWrap(false);
-    viewport()->stackUnder(view);
+    view->raise();
     return view;
 }
 
