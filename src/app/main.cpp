@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
 #include "ui/main_window.h"
 
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
     constexpr std::uint64_t ScreenshotSeed = 20240601;
     gh::Game game{gh::Random(shots ? ScreenshotSeed : gh::Random::clockSeed())};
     gh::startUp(game);
+    if (shots) {
+        gh::NewGameChoices choices;
+        choices.companyName = "ギア自動車";
+        (void)gh::newGameStart(game, choices);
+    }
     gh::ui::MainWindow window(game);
     window.show();
 
