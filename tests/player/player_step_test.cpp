@@ -77,5 +77,22 @@ TEST(PlayerMonthDraws, AnEmptySharePriceTakesItsDrawAndStaysEmpty) {
     EXPECT_EQ(f.game.sheet.text(sheet::SharePrice, 6), "111");  // Floor(100 x 1.1) + 1
 }
 
+TEST(PlayerMonthStep, LogsInPhaseOrderAndRebuildsTheUnassignedCopy) {
+    PlayerFixture f(Random(11));
+    f.addPlayerModel();
+    f.setStatementUnits(100000);                                     // network ratio below 0.8
+    f.game.sheet.setText(sheet::ProductionCapacity, P, "0");        // no capacity at all
+    f.game.unassignedStaff = {"社員1", "社員2"};
+    f.game.unassignedStaffCopy = {"古い写し"};
+    playerMonthStep(f.game, f.host);
+    auto log = f.log();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "店舗数・販売員数が足りません。");
+    EXPECT_EQ(log[1], "工場の生産能力が限界です。生産能力を増強しましょう。");
+    EXPECT_EQ(log.back().rfind("今月は", 0), 0u);
+    EXPECT_EQ(f.modelValue(1, model::monthUnits(4)), 0) << "a factory without capacity builds nothing";
+    EXPECT_EQ(f.game.unassignedStaffCopy, f.game.unassignedStaff);
+}
+
 }  // namespace
 }  // namespace gh::test
