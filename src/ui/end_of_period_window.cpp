@@ -1,0 +1,148 @@
+#include "ui/end_of_period_window.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/game.h"
+#include "lifecycle/period_end.h"
+#include "lifecycle/ranking.h"
+#include "ui/music.h"
+#include "ui/twips.h"
+
+namespace gh::ui {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QTableWidget* table(int cols, QWidget* parent) {
+    auto* result = new QTableWidget(0, cols, parent);
+    result->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    result->setSelectionMode(QAbstractItemView::NoSelection);
+    result->verticalHeader()->hide();
+    result->verticalHeader()->setDefaultSectionSize(20);
+    return result;
+}
+
+// Row 0 of the grid becomes the table's header, the other rows its cells.
+void showGrid(QTableWidget* view, const Grid& grid) {
+    view->setColumnCount(grid.cols());
+    view->setRowCount(grid.rows() - 1);
+    QStringList headers;
+    for (int col = 0; col < grid.cols(); ++col) headers << qs(grid.text(0, col));
+    view->setHorizontalHeaderLabels(headers);
+    for (int row = 1; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            view->setItem(row - 1, col, new QTableWidgetItem(qs(grid.text(row, col))));
+}
+
+}  // namespace
+
+QString rankingFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* parent)
+    : QDialog(parent), folder_(std::move(folder)) {
+    setWindowTitle(QStringLiteral("Gearhaven"));
+    setModal(true);
+    if (port) music_ = std::make_unique<BackgroundMusic>(*port, dataFile(QStringLiteral("m1105.mid")));
+
+    auto* title = new QLabel(qs(PeriodOverMessage), this);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+
+    score_ = new QLabel(this);
+    place_ = new QLabel(this);
+    for (QLabel* figure : {score_, place_}) {
+        QFont font = figure->font();
+        font.setPointSizeF(font.pointSizeF() * 1.4);
+        font.setBold(true);
+        figure->setFont(font);
+        figure->setMinimumWidth(px(1000));
+    }
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(new QLabel(QStringLiteral("得点"), this));
+    figures->addWidget(score_);
+    figures->addSpacing(24);
+    figures->addWidget(new QLabel(QStringLiteral("順位"), this));
+    figures->addWidget(place_);
+    figures->addStretch();
+
+    standings_ = table(standings::Cols, this);
+    standings_->setColumnWidth(standings::CompanyName, px(1600));
+    standings_->setFixedWidth(px(4000));
+    standings_->horizontalHeader()->setStretchLastSection(true);
+
+    ranking_ = table(ranking::Cols, this);
+    ranking_->setColumnWidth(ranking::Difficulty, px(1000));
+    ranking_->setColumnWidth(ranking::Years, px(500));
+    ranking_->setColumnWidth(ranking::PlayedAt, px(1000));
+    ranking_->horizontalHeader()->setStretchLastSection(true);
+
+    continue_ = new QPushButton(QStringLiteral("続ける"), this);
+    end_ = new QPushButton(QStringLiteral("終わる"), this);
+    continue_->setDefault(true);
+    connect(continue_, &QPushButton::clicked, this, [this] { done(Continued); });
+    connect(end_, &QPushButton::clicked, this, [this] { done(Ended); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(continue_);
+    buttons->addWidget(end_);
+
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(standings_);
+    auto* all = new QVBoxLayout;
+    all->addWidget(new QLabel(QStringLiteral("歴代ランキング"), this));
+    all->addWidget(ranking_);
+    tables->addLayout(all, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(figures);
+    layout->addLayout(tables, 1);
+    layout->addLayout(buttons);
+    resize(960, 420);
+}
+
+EndOfPeriodWindow::~EndOfPeriodWindow() = default;
+
+EndOfPeriodChoice EndOfPeriodWindow::showFor(const Game& game) {
+    fill(game);
+    return exec() == Ended ? EndOfPeriodChoice::End : EndOfPeriodChoice::Continue;
+}
+
+void EndOfPeriodWindow::fill(const Game& game) {
+    ++fills_;
+    // The period's piece plays whether or not the player turned the music off.
+    if (music_) music_->start();
+    EndOfPeriodResult result = endOfPeriod(game, folder_.toStdString(), playedAtNow());
+    score_->setText(qs(result.period.playerScore));
+    place_->setText(qs(result.period.playerPlace));
+    showGrid(standings_, result.period.standings);
+    showGrid(ranking_, result.ranking);
+}
+
+QString EndOfPeriodWindow::playerScore() const { return score_->text(); }
+QString EndOfPeriodWindow::playerPlace() const { return place_->text(); }
+
+BankruptcyNotice::BankruptcyNotice(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(qs(BankruptcyCaption));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* line = new QLabel(qs(BankruptcyMessage), this);
+    QFont font = line->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    line->setFont(font);
+    line->setAlignment(Qt::AlignCenter);
+    layout->addWidget(line);
+    resize(320, 120);
+}
+
+}  // namespace gh::ui

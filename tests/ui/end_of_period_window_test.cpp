@@ -1,0 +1,165 @@
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+
+#include "core/game.h"
+#include "lifecycle/ranking.h"
+#include "ui/end_of_period_window.h"
+#include "ui/music.h"
+#include "world/sheet.h"
+
+using namespace gh;
+using namespace gh::ui;
+
+namespace {
+
+// A port that plays nothing and records what the window asked of it.
+class FakePort : public MusicPort {
+public:
+    bool open(const QString& file) override {
+        opened = file;
+        open_ = !file.isEmpty();
+        return open_;
+    }
+    void playFromStart() override { ++plays; }
+    void stop() override { ++stops; }
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    void finishPiece() { emit done(); }
+
+    QString opened;
+    int plays = 0;
+    int stops = 0;
+
+private:
+    bool open_ = false;
+};
+
+Game endedGame() {
+    Game game;
+    game.sheet = Grid(sheet::Rows, sheet::Cols);
+    for (int company = 1; company <= CompanyCount; ++company) {
+        const int column = valueColumn(company);
+        for (int row = 1; row < sheet::Rows; ++row) game.sheet.setText(row, column, "0");
+        game.sheet.setText(sheet::CompanyName, column, company == 1 ? "自社" : "会社" + std::to_string(company));
+        game.sheet.setNumber(sheet::Capital, column, 3000 + 100 * company);
+    }
+    game.panel.yearNumber = "13";
+    return game;
+}
+
+int rankingEntries(const QString& folder) {
+    std::ifstream in((folder + "/ranking.dat").toStdString(), std::ios::binary);
+    return readRanking(in).rows() - 1;
+}
+
+}  // namespace
+
+class EndOfPeriodWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fillsOncePerShowingNeverOnReactivation() {
+        QTemporaryDir folder;
+        FakePort port;
+        EndOfPeriodWindow window(folder.path(), &port);
+        Game game = endedGame();
+
+        int entriesWhileShown = -1;
+        QTimer::singleShot(0, &window, [&] {
+            // The window becomes active again, as it does when another window was in front.
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&window, &activate);
+            window.activateWindow();
+            window.show();
+            entriesWhileShown = rankingEntries(folder.path());
+            window.continueButton()->click();
+        });
+        QCOMPARE(window.showFor(game), EndOfPeriodChoice::Continue);
+        QCOMPARE(window.fillCount(), 1);
+        QCOMPARE(entriesWhileShown, 1);
+        QVERIFY(window.isHidden());
+
+        // The player's company (capital 3100) is last of twelve.
+        QCOMPARE(window.playerScore(), QString("92"));  // 4 x Floor(310 / 13)
+        QCOMPARE(window.playerPlace(), QString("12位"));
+        QCOMPARE(window.standingsTable()->rowCount(), 12);
+        QCOMPARE(window.standingsTable()->horizontalHeaderItem(0)->text(), QString("順位"));
+        QCOMPARE(window.standingsTable()->item(0, 1)->text(), QString("会社12"));
+        QCOMPARE(window.rankingTable()->rowCount(), 1);
+        QCOMPARE(window.rankingTable()->horizontalHeaderItem(ranking::PlayedAt)->text(), QString("日時"));
+        QCOMPARE(window.rankingTable()->item(0, ranking::CompanyName)->text(), QString("自社"));
+
+        // A later showing (a game loaded from before its end and played out again) adds one more.
+        QTimer::singleShot(0, &window, [&] { window.endButton()->click(); });
+        QCOMPARE(window.showFor(game), EndOfPeriodChoice::End);
+        QCOMPARE(window.fillCount(), 2);
+        QCOMPARE(rankingEntries(folder.path()), 2);
+        QCOMPARE(window.rankingTable()->rowCount(), 2);
+    }
+
+    void playsTheEndPieceAndLoopsIt() {
+        QTemporaryDir folder;
+        FakePort port;
+        EndOfPeriodWindow window(folder.path(), &port);
+        window.fill(endedGame());
+        QVERIFY(port.opened.endsWith("m1105.mid"));
+        QVERIFY(QFile::exists(port.opened));
+        QCOMPARE(port.plays, 1);
+        port.finishPiece();
+        QCOMPARE(port.plays, 2);
+    }
+
+    void backgroundMusicLoopsWhileOpenAndStaysSilentOnceClosed() {
+        FakePort port;
+        BackgroundMusic music(port, dataFile("m1107.mid"));
+        QVERIFY(!music.isOpen());
+        port.finishPiece();
+        QCOMPARE(port.plays, 0);
+
+        music.start();
+        QVERIFY(music.isOpen());
+        QCOMPARE(port.plays, 1);
+        port.finishPiece();
+        QCOMPARE(port.plays, 2);
+
+        music.gate(true);
+        QVERIFY(music.isOpen());
+        music.gate(false);
+        QVERIFY(!music.isOpen());
+        QCOMPARE(port.stops, 1);
+        port.finishPiece();
+        QCOMPARE(port.plays, 2);
+    }
+
+    void aMissingPieceOrDeviceMeansSilence() {
+        FakePort port;
+        BackgroundMusic missing(port, QString());
+        missing.start();
+        QCOMPARE(port.plays, 0);
+
+        // Without a sound output the device's ports still keep their state and never fail.
+        SoundDevice device;
+        auto real = device.makePort();
+        BackgroundMusic music(*real, dataFile("m1107.mid"));
+        music.start();
+        QVERIFY(music.isOpen());
+        music.stop();
+        QVERIFY(!music.isOpen());
+    }
+
+    void theBankruptcyNoticeSaysSo() {
+        BankruptcyNotice notice;
+        QCOMPARE(notice.windowTitle(), QString("倒産"));
+        QVERIFY(notice.findChild<QLabel*>());
+        QCOMPARE(notice.findChild<QLabel*>()->text(), QString("倒産しました。"));
+        QVERIFY(notice.findChildren<QPushButton*>().isEmpty());
+    }
+};
+
+QTEST_MAIN(EndOfPeriodWindowTest)
+#include "end_of_period_window_test.moc"
