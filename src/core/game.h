@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/controls.h"
 #include "core/dashboard.h"
 #include "core/grid.h"
 #include "core/random.h"
@@ -65,6 +66,8 @@ struct Game {
 
     // The player's panel (master copy of company 1's department values) and calendar.
     Dashboard panel;
+    // The up-down controls and scroll bars through which the player sets the panel's values.
+    PanelControls panelControls;
     // The player's statement on the main window (9 x 12, titles in the even columns); its units
     // cell (1, 11) feeds the next month's sales.
     Grid playerStatement;

@@ -1,0 +1,115 @@
+#include "savefile/game_file.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "core/cp932.h"
+#include "core/numtext.h"
+
+namespace gh::savefile {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the game file stores little-endian doubles");
+
+bool isAscii(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// Most texts of a game are ages and figures; ASCII is the same in code page 932, so only the
+// others pay for a conversion.
+std::optional<std::string> toCodePage932(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
+    return cp932::encode(utf8);
+}
+
+std::optional<std::string> fromCodePage932(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);
+    return cp932::decode(bytes);
+}
+
+}  // namespace
+
+char* RecordWriter::newRecord() {
+    bytes_.append(RecordLength, '\0');
+    return bytes_.data() + bytes_.size() - RecordLength;
+}
+
+void RecordWriter::number(double value) {
+    std::memcpy(newRecord(), &value, sizeof value);
+}
+
+void RecordWriter::numberText(std::string_view text, std::string_view what) {
+    auto value = parseCellNumber(text);
+    if (!value)
+        throw GameFileError(std::string(what) + "が数値ではありません（「" + std::string(text) + "」）。");
+    number(*value);
+}
+
+void RecordWriter::text(std::string_view utf8, std::string_view what) {
+    auto bytes = toCodePage932(utf8);
+    if (!bytes)
+        throw GameFileError(std::string(what) + "「" + std::string(utf8) + "」に保存できない文字があります。");
+    if (bytes->size() > MaxTextBytes)
+        throw GameFileError(std::string(what) + "「" + std::string(utf8) + "」が長すぎます（" +
+                            std::to_string(MaxTextBytes) + "バイトまで）。");
+    char* record = newRecord();
+    record[0] = static_cast<char>(bytes->size() & 0xFF);
+    record[1] = static_cast<char>(bytes->size() >> 8);
+    std::memcpy(record + 2, bytes->data(), bytes->size());
+}
+
+void RecordReader::fail(std::string_view problem) const {
+    throw GameFileError("セーブファイルが壊れています（" + std::string(section_) + "、" + std::to_string(next_ + 1) +
+                        "番目の記録）：" + std::string(problem));
+}
+
+void RecordReader::require(std::uint64_t records) const {
+    if (records > remaining()) fail("ファイルが途中で終わっています。");
+}
+
+const char* RecordReader::record() {
+    require(1);
+    const char* start = bytes_.data() + next_ * RecordLength;
+    ++next_;
+    return start;
+}
+
+double RecordReader::number() {
+    double value;
+    std::memcpy(&value, record(), sizeof value);
+    if (!std::isfinite(value)) {
+        --next_;
+        fail("数値が正しくありません。");
+    }
+    return value;
+}
+
+std::int64_t RecordReader::count(std::int64_t minimum, std::int64_t maximum) {
+    double value = number();
+    if (value != std::floor(value) || value < static_cast<double>(minimum) || value > static_cast<double>(maximum)) {
+        --next_;
+        fail("値 " + cellText(value) + " が範囲（" + std::to_string(minimum) + "〜" + std::to_string(maximum) +
+             "）の整数ではありません。");
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+std::string RecordReader::text() {
+    const auto* start = reinterpret_cast<const unsigned char*>(record());
+    std::size_t length = start[0] | (std::size_t{start[1]} << 8);
+    if (length > MaxTextBytes) {
+        --next_;
+        fail("文字列の長さ " + std::to_string(length) + " が" + std::to_string(MaxTextBytes) + "バイトを超えています。");
+    }
+    auto text = fromCodePage932({reinterpret_cast<const char*>(start) + 2, length});
+    if (!text) {
+        --next_;
+        fail("文字列がシフトJISではありません。");
+    }
+    return std::move(*text);
+}
+
+}  // namespace gh::savefile

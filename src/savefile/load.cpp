@@ -1,0 +1,342 @@
+// Reading the game file: the whole file is read and checked into a fresh state first; only then
+// does it take the running game's place, in the order the player sees: captions, then the controls
+// and what their handlers write back, then the main window's displays.
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "actions/panel_controls.h"
+#include "core/game.h"
+#include "core/mathutil.h"
+#include "core/numtext.h"
+#include "savefile/game_file.h"
+#include "savefile/layout.h"
+#include "savefile/savefile.h"
+#include "talent/person.h"
+#include "world/league.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+#include "world/world.h"
+
+namespace gh {
+namespace {
+
+using namespace savefile;
+
+// Everything the file holds, checked, in the shape the running game will take.
+struct SavedGame {
+    Grid sheet{sheet::Rows, sheet::Cols};  // rows 1 to 99, columns 1 to 25 filled
+    std::array<Grid, CompanyCount> staffLists;
+    Grid talentPool;
+    std::array<Grid, CompanyCount> modelTables;
+    Grid developmentQueue;
+    std::vector<std::string> unassignedStaff;
+    std::array<std::string, PanelRecords.size()> panel;
+    Grid statement{1 + StatementRows, 1 + StatementColumns};
+    Grid settings{SettingsRows, SettingsColumns};
+    std::array<bool, Departments> autoSwitch{};
+    std::array<int, Departments> autoLevel{};
+    Grid season{season::Rows, season::Cols};
+};
+
+// The records that follow the variable tables whatever the counts: the unassigned count, the panel,
+// the statement, the settings, the switches, the levels and the season points.
+constexpr std::uint64_t FixedTail = 1 + PanelRecords.size() + StatementRows * StatementColumns +
+                                    SettingsRows * SettingsColumns + 2 * Departments + season::Rows * season::Cols;
+
+[[noreturn]] void damaged(std::string_view section, const std::string& problem) {
+    throw GameFileError("セーブファイルが壊れています（" + std::string(section) + "）：" + problem);
+}
+
+// A table of the running game, resized for the file: the same columns and fixed rows, so the
+// header rows it keeps look as before.
+Grid shapedLike(const Grid& running, std::int64_t rows, int cols) {
+    if (running.cols() >= cols)
+        return Grid(static_cast<int>(rows), running.cols(), running.fixedRows(), running.fixedCols());
+    return Grid(static_cast<int>(rows), cols);
+}
+
+void readPersons(RecordReader& in, Grid& list, int first) {
+    for (int row = first; row < list.rows(); ++row) list.setText(row, person::PersonName, in.text());
+    for (int row = first; row < list.rows(); ++row) {
+        list.setText(row, person::Ability, cellText(in.number()));
+        list.setText(row, person::Salary, cellText(in.number()));
+    }
+}
+
+void readModels(RecordReader& in, Grid& table) {
+    for (int row = 1; row < table.rows(); ++row) {
+        table.setText(row, model::ModelName, in.text());
+        table.setText(row, model::Category, in.text());
+    }
+    for (int row = 1; row < table.rows(); ++row)
+        for (int col = model::AnnualUnits; col < model::LaunchDate; ++col)
+            if (col != model::Category) table.setText(row, col, cellText(in.number()));
+}
+
+void readQueue(RecordReader& in, Grid& queue) {
+    for (int row = project::FirstRow; row < queue.rows(); ++row) {
+        queue.setText(row, project::ModelName, in.text());
+        queue.setText(row, project::ProjectManager, in.text());
+    }
+    for (int row = project::FirstRow; row < queue.rows(); ++row)
+        for (int col = project::TargetPopularity; col <= project::DueMonth; ++col)
+            queue.setText(row, col, cellText(in.number()));
+}
+
+// Figures that the game keeps in text cells may be empty, but never other text.
+void checkNumberOrEmpty(const Grid& grid, int row, int col, std::string_view section) {
+    const std::string& text = grid.text(row, col);
+    if (!text.empty() && !parseCellNumber(text)) damaged(section, "数値の欄に「" + text + "」があります。");
+}
+
+void checkFiguresInTexts(const SavedGame& saved) {
+    const std::string& difficulty = saved.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol);
+    if (difficulty != "1" && difficulty != "2" && difficulty != "3" && difficulty != "" && difficulty != "5")
+        damaged(section::SheetTexts, "難易度「" + difficulty + "」はありません。");
+    checkNumberOrEmpty(saved.sheet, sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol, section::SheetTexts);
+    checkNumberOrEmpty(saved.sheet, sheet::F1WinCountRow, sheet::F1WinCountCol, section::SheetTexts);
+    checkNumberOrEmpty(saved.sheet, sheet::F1PointTotalRow, sheet::F1PointTotalCol, section::SheetTexts);
+    for (int company = 1; company <= CompanyCount; ++company)
+        checkNumberOrEmpty(saved.sheet, sheet::EngineerAbility, textColumn(company), section::SheetTexts);
+    for (int row = sheet::SharePrice; row <= sheet::AveragePurchasePrice; ++row)
+        for (int col = 2; col <= sheet::ListedStocks; col += 2) checkNumberOrEmpty(saved.sheet, row, col, section::SheetTexts);
+    for (const auto& table : saved.modelTables)
+        for (int row = 1; row < table.rows(); ++row)
+            for (int col : {model::UnitOverhead, model::UnitCostExact, model::BaseUnitCost})
+                checkNumberOrEmpty(table, row, col, section::ModelTexts);
+    auto checkAges = [](const Grid& list, int first) {
+        for (int row = first; row < list.rows(); ++row) checkNumberOrEmpty(list, row, person::Age, section::PersonTexts);
+    };
+    for (const auto& list : saved.staffLists) checkAges(list, 1);
+    checkAges(saved.talentPool, 0);
+    for (int row = 1; row < season::Rows; ++row)
+        for (int col = 1; col <= CompanyCount; ++col) checkNumberOrEmpty(saved.season, row, col, section::Season);
+}
+
+SavedGame decode(std::string_view bytes, const Game& running) {
+    if (bytes.empty()) throw GameFileError("セーブファイルが空です。");
+    RecordReader in(bytes);
+    SavedGame saved;
+
+    in.beginSection(section::SheetValues);
+    for (int row = SheetFirstRow; row <= SheetLastRow; ++row)
+        for (int col = 1; col <= SheetLastColumn; col += 2) saved.sheet.setText(row, col, cellText(in.number()));
+    in.beginSection(section::SheetTexts);
+    for (int row = SheetFirstRow; row <= SheetLastRow; ++row)
+        for (int col = 2; col < SheetLastColumn; col += 2) saved.sheet.setText(row, col, in.text());
+
+    // Every count is checked, and the records it calls for are known to be in the file, before any
+    // table is sized by it.
+    in.beginSection(section::StaffCounts);
+    std::array<std::int64_t, CompanyCount> staffRows;
+    std::uint64_t persons = 0;
+    for (auto& rows : staffRows) persons += (rows = in.count(1, INT_MAX)) - 1;
+    std::int64_t poolRows = in.count(0, INT_MAX);
+    persons += poolRows;
+    in.require(3 * persons + CompanyCount + 1 + FixedTail + 2 * persons);
+    for (int i = 0; i < CompanyCount; ++i)
+        saved.staffLists[i] = shapedLike(running.staffLists[i], staffRows[i], person::Cols);
+    saved.talentPool = shapedLike(running.talentPool, poolRows, person::Cols);
+
+    in.beginSection(section::StaffLists);
+    for (auto& list : saved.staffLists) readPersons(in, list, 1);
+    in.beginSection(section::Pool);
+    readPersons(in, saved.talentPool, 0);
+
+    in.beginSection(section::ModelCounts);
+    std::array<std::int64_t, CompanyCount> modelRows;
+    std::uint64_t models = 0;
+    for (auto& rows : modelRows) models += (rows = in.count(1, INT_MAX)) - 1;
+    std::int64_t queueRows = in.count(project::FirstRow, INT_MAX);
+    std::uint64_t projects = queueRows - project::FirstRow;
+    in.require(24 * models + 6 * projects + FixedTail + 6 * models + 2 * persons);
+    for (int i = 0; i < CompanyCount; ++i)
+        saved.modelTables[i] = shapedLike(running.modelTables[i], modelRows[i], model::Cols);
+    saved.developmentQueue = shapedLike(running.developmentQueue, queueRows, project::Cols);
+
+    in.beginSection(section::Models);
+    for (auto& table : saved.modelTables) readModels(in, table);
+    in.beginSection(section::Queue);
+    readQueue(in, saved.developmentQueue);
+
+    in.beginSection(section::Unassigned);
+    auto unassigned = in.count(0, UnassignedMaximum);
+    in.require(unassigned + FixedTail - 1 + 6 * models + 2 * persons);
+    saved.unassignedStaff.reserve(unassigned);
+    for (std::int64_t i = 0; i < unassigned; ++i) saved.unassignedStaff.push_back(in.text());
+
+    in.beginSection(section::Panel);
+    for (std::size_t i = 0; i < PanelRecords.size(); ++i) {
+        if (i == CurrentMonthRecord)
+            saved.panel[i] = cellText(static_cast<double>(in.count(1, 12)));
+        else if (i == YearNumberRecord)
+            saved.panel[i] = cellText(static_cast<double>(in.count(0, INT_MAX)));
+        else
+            saved.panel[i] = PanelRecords[i].isNumber ? cellText(in.number()) : in.text();
+    }
+
+    in.beginSection(section::Statement);
+    for (int row = 1; row <= StatementRows; ++row)
+        for (int col = 1; col <= StatementColumns; ++col) saved.statement.setText(row, col, in.text());
+    in.beginSection(section::Settings);
+    for (int row = 0; row < SettingsRows; ++row)
+        for (int col = 0; col < SettingsColumns; ++col) saved.settings.setText(row, col, in.text());
+    in.beginSection(section::Switches);
+    for (auto& on : saved.autoSwitch) on = in.count(0, 1) == 1;
+    in.beginSection(section::Levels);
+    for (auto& level : saved.autoLevel) level = static_cast<int>(in.count(0, LevelMaximum));
+
+    in.beginSection(section::ModelTexts);
+    for (auto& table : saved.modelTables)
+        for (int row = 1; row < table.rows(); ++row)
+            for (int col = ModelTextColumnFirst; col < model::Cols; ++col) table.setText(row, col, in.text());
+    in.beginSection(section::PersonTexts);
+    auto readPersonTexts = [&](Grid& list, int first) {
+        for (int row = first; row < list.rows(); ++row)
+            for (int col = PersonTextColumnFirst; col < person::Cols; ++col) list.setText(row, col, in.text());
+    };
+    for (auto& list : saved.staffLists) readPersonTexts(list, 1);
+    readPersonTexts(saved.talentPool, 0);
+
+    in.beginSection(section::Season);
+    for (int row = 0; row < season::Rows; ++row)
+        for (int col = 0; col < season::Cols; ++col) saved.season.setText(row, col, in.text());
+
+    checkFiguresInTexts(saved);
+    return saved;
+}
+
+// The loaded table takes the running table's place; the header rows stay the running game's.
+void replaceTable(Grid& running, Grid&& loaded, int headerRows) {
+    for (int row = 0; row < headerRows && row < running.rows() && row < loaded.rows(); ++row)
+        for (int col = 0; col < running.cols() && col < loaded.cols(); ++col)
+            loaded.setText(row, col, running.text(row, col));
+    running = std::move(loaded);
+}
+
+void copyCells(Grid& target, const Grid& source, int firstRow, int lastRow, int firstCol, int lastCol) {
+    if (target.rows() < source.rows() || target.cols() < source.cols())
+        target = Grid(source.rows(), source.cols(), target.fixedRows(), target.fixedCols());
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int col = firstCol; col <= lastCol; ++col) target.setText(row, col, source.text(row, col));
+}
+
+// The value a loaded caption gives its control: whole, and a bar never above 30000.
+std::int64_t upDownValue(const std::string& caption) {
+    double value = RoundHalfEven(*parseCellNumber(caption));
+    return static_cast<std::int64_t>(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
+}
+std::int64_t barValue(const std::string& caption) {
+    double value = *parseCellNumber(caption);
+    if (value > 30000) return 30000;
+    return static_cast<std::int64_t>(std::clamp(RoundHalfEven(value), double{SHRT_MIN}, double{SHRT_MAX}));
+}
+
+void setControl(Game& game, PanelControl control, const std::string& caption) {
+    switch (control) {
+        case PanelControl::None: break;
+        case PanelControl::Stores: setStoreControl(game, upDownValue(caption)); break;
+        case PanelControl::Salespeople: setSalespersonControl(game, upDownValue(caption)); break;
+        case PanelControl::Capacity: setCapacityControl(game, upDownValue(caption)); break;
+        case PanelControl::BrandFine: setBrandFineBar(game, barValue(caption)); break;
+        case PanelControl::Research: setResearchBar(game, barValue(caption)); break;
+        case PanelControl::Engineers: setEngineerBar(game, barValue(caption)); break;
+        case PanelControl::F1Funds: setF1FundsBar(game, barValue(caption)); break;
+        case PanelControl::F1Engineers: setF1EngineerBar(game, barValue(caption)); break;
+    }
+}
+
+// The company names are not in the file. A rival bears its starting name, or the failure mark when
+// it has no staff left; the player's company the name the file holds.
+void restoreCompanyNames(Game& game) {
+    Game fresh;
+    buildCompanySheet(fresh);
+    for (int company = 2; company <= CompanyCount; ++company) {
+        bool failed = game.staffList(company).rows() <= 1;
+        game.sheet.setText(sheet::CompanyName, valueColumn(company),
+                           failed ? FailureMark : fresh.sheet.text(sheet::CompanyName, valueColumn(company)));
+    }
+    game.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany), game.marketFigures.text(3, 1));
+}
+
+void apply(Game& game, SavedGame&& saved) {
+    copyCells(game.sheet, saved.sheet, SheetFirstRow, SheetLastRow, 1, SheetLastColumn);
+    for (int i = 0; i < CompanyCount; ++i) replaceTable(game.staffLists[i], std::move(saved.staffLists[i]), 1);
+    replaceTable(game.talentPool, std::move(saved.talentPool), 0);
+    for (int i = 0; i < CompanyCount; ++i) replaceTable(game.modelTables[i], std::move(saved.modelTables[i]), 1);
+    replaceTable(game.developmentQueue, std::move(saved.developmentQueue), project::FirstRow);
+    game.unassignedStaff = std::move(saved.unassignedStaff);
+
+    for (std::size_t i = 0; i < PanelRecords.size(); ++i) {
+        game.panel.*PanelRecords[i].caption = saved.panel[i];
+        setControl(game, PanelRecords[i].control, saved.panel[i]);
+    }
+
+    copyCells(game.playerStatement, saved.statement, 1, StatementRows, 1, StatementColumns);
+    copyCells(game.marketFigures, saved.settings, 0, SettingsRows - 1, 0, SettingsColumns - 1);
+    game.autoSwitch = saved.autoSwitch;
+    game.autoLevel = saved.autoLevel;
+
+    restoreCompanyNames(game);
+    ensureLeagueTables(game);
+    copyCells(game.f1Season, saved.season, 0, season::Rows - 1, 0, season::Cols - 1);
+
+    // The applicant of the month belonged to the game that was running.
+    game.panel.applicantName.clear();
+    game.panel.applicantAbility.clear();
+    game.panel.applicantSalary.clear();
+    game.panel.applicantAge.clear();
+}
+
+std::string loadFailure(const std::string& path, const std::string& reason) {
+    return "「" + path + "」を読み込めませんでした。\n" + reason;
+}
+
+// A game file is some 1.5 MB; anything far beyond is not one, and is not read into memory.
+constexpr off_t MaxFileBytes = 64 << 20;
+
+}  // namespace
+
+void decodeGameInto(Game& game, std::string_view bytes) { apply(game, decode(bytes, game)); }
+
+FileOutcome loadGame(Game& game, const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {false, loadFailure(path, std::strerror(errno))};
+    std::string bytes;
+    struct stat info{};
+    std::string problem;
+    if (::fstat(fd, &info) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        problem = "ファイルではありません。";
+    else if (info.st_size > MaxFileBytes)
+        problem = "セーブファイルではありません（大きすぎます）。";
+    else {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                problem = got < 0 ? std::strerror(errno) : "ファイルが途中で変わりました。";
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+    }
+    ::close(fd);
+    if (!problem.empty()) return {false, loadFailure(path, problem)};
+    try {
+        decodeGameInto(game, bytes);
+    } catch (const std::exception& error) {
+        return {false, loadFailure(path, error.what())};
+    }
+    return {};
+}
+
+}  // namespace gh

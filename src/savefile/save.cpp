@@ -1,0 +1,196 @@
+// Writing the game file: the sixteen sections in their order, one record per value.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/game.h"
+#include "savefile/game_file.h"
+#include "savefile/layout.h"
+#include "savefile/savefile.h"
+#include "talent/person.h"
+#include "world/league.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+namespace gh {
+namespace {
+
+using savefile::RecordWriter;
+using namespace savefile;
+
+// The records the game needs, to size the buffer once.
+std::size_t recordCount(const Game& game) {
+    long long persons = game.talentPool.rows(), models = 0;
+    for (const auto& list : game.staffLists) persons += list.rows() - 1;
+    for (const auto& table : game.modelTables) models += table.rows() - 1;
+    long long records = 2894 + 5 * persons + 30 * models + 6 * (game.developmentQueue.rows() - 2) +
+                        static_cast<long long>(game.unassignedStaff.size());
+    return static_cast<std::size_t>(std::max(records, 0LL));
+}
+
+void writeSheet(RecordWriter& out, const Grid& sheet) {
+    for (int row = SheetFirstRow; row <= SheetLastRow; ++row)
+        for (int col = 1; col <= SheetLastColumn; col += 2) out.numberText(sheet.text(row, col), "会社データの数値");
+    for (int row = SheetFirstRow; row <= SheetLastRow; ++row)
+        for (int col = 2; col < SheetLastColumn; col += 2) out.text(sheet.text(row, col), "会社データの文字");
+}
+
+// Names first, then abilities and salaries: persons from `first` on.
+void writePersons(RecordWriter& out, const Grid& list, int first) {
+    for (int row = first; row < list.rows(); ++row) out.text(list.text(row, person::PersonName), "人名");
+    for (int row = first; row < list.rows(); ++row) {
+        out.numberText(list.text(row, person::Ability), "能力");
+        out.numberText(list.text(row, person::Salary), "給料");
+    }
+}
+
+void writeModels(RecordWriter& out, const Grid& table) {
+    for (int row = 1; row < table.rows(); ++row) {
+        out.text(table.text(row, model::ModelName), "車名");
+        out.text(table.text(row, model::Category), "車種区分");
+    }
+    for (int row = 1; row < table.rows(); ++row)
+        for (int col = model::AnnualUnits; col < model::LaunchDate; ++col)
+            if (col != model::Category) out.numberText(table.text(row, col), "車種の数値");
+}
+
+void writeQueue(RecordWriter& out, const Grid& queue) {
+    for (int row = project::FirstRow; row < queue.rows(); ++row) {
+        out.text(queue.text(row, project::ModelName), "開発中の車名");
+        out.text(queue.text(row, project::ProjectManager), "開発責任者");
+    }
+    for (int row = project::FirstRow; row < queue.rows(); ++row)
+        for (int col = project::TargetPopularity; col <= project::DueMonth; ++col)
+            out.numberText(queue.text(row, col), "開発中の車の数値");
+}
+
+void writePanel(RecordWriter& out, const Dashboard& panel) {
+    for (const auto& record : PanelRecords) {
+        const std::string& caption = panel.*record.caption;
+        if (record.isNumber)
+            out.numberText(caption, "会社の状況");
+        else
+            out.text(caption, "責任者名");
+    }
+}
+
+// Before the league's first use its points are the ones its initialiser writes.
+const std::string& seasonCell(const Game& game, int row, int col) {
+    static const std::string zero = "0", empty;
+    if (game.leagueBuilt) return game.f1Season.text(row, col);
+    bool racePoints = row >= 1 && row <= season::Races && col >= 1 && col <= CompanyCount;
+    return racePoints ? zero : empty;
+}
+
+}  // namespace
+
+std::string encodeGame(const Game& game) {
+    RecordWriter out(recordCount(game));
+    writeSheet(out, game.sheet);
+
+    for (const auto& list : game.staffLists) out.number(list.rows());
+    out.number(game.talentPool.rows());
+    for (const auto& list : game.staffLists) writePersons(out, list, 1);
+    writePersons(out, game.talentPool, 0);
+
+    for (const auto& table : game.modelTables) out.number(table.rows());
+    out.number(game.developmentQueue.rows());
+    for (const auto& table : game.modelTables) writeModels(out, table);
+    writeQueue(out, game.developmentQueue);
+
+    out.number(static_cast<double>(game.unassignedStaff.size()));
+    for (const auto& name : game.unassignedStaff) out.text(name, "未配属の社員名");
+
+    writePanel(out, game.panel);
+
+    for (int row = 1; row <= StatementRows; ++row)
+        for (int col = 1; col <= StatementColumns; ++col) out.text(cellOrEmpty(game.playerStatement, row, col), "決算");
+    for (int row = 0; row < SettingsRows; ++row)
+        for (int col = 0; col < SettingsColumns; ++col) out.text(cellOrEmpty(game.marketFigures, row, col), "市場");
+    for (bool on : game.autoSwitch) out.number(on ? 1 : 0);
+    for (int level : game.autoLevel) out.number(level);
+
+    for (const auto& table : game.modelTables)
+        for (int row = 1; row < table.rows(); ++row)
+            for (int col = ModelTextColumnFirst; col < model::Cols; ++col) out.text(table.text(row, col), "車種の文字");
+    auto writePersonTexts = [&](const Grid& list, int first) {
+        for (int row = first; row < list.rows(); ++row)
+            for (int col = PersonTextColumnFirst; col < person::Cols; ++col) out.text(list.text(row, col), "年齢");
+    };
+    for (const auto& list : game.staffLists) writePersonTexts(list, 1);
+    writePersonTexts(game.talentPool, 0);
+
+    for (int row = 0; row < season::Rows; ++row)
+        for (int col = 0; col < season::Cols; ++col) out.text(seasonCell(game, row, col), "裏F1のポイント");
+    return out.take();
+}
+
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string failure(const std::string& path, const std::string& reason) {
+    return "「" + path + "」に保存できませんでした。\n" + reason;
+}
+
+// Writes the bytes to a new file beside the target and renames it over the target, so a failure
+// at any point leaves the earlier file whole.
+FileOutcome replaceFile(const std::string& path, const std::string& bytes) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return {false, failure(path, std::strerror(errno))};
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return FileOutcome{false, failure(path, std::strerror(error))};
+    };
+    struct stat existing{};
+    mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
+    if (::fchmod(fd, mode) != 0) return abandon(errno);
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return abandon(errno);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        return {false, failure(path, std::strerror(error))};
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        return {false, failure(path, std::strerror(error))};
+    }
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    if (int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+}  // namespace
+
+FileOutcome saveGame(const Game& game, const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = encodeGame(game);
+    } catch (const std::exception& error) {
+        return {false, failure(path, error.what())};
+    }
+    return replaceFile(path, bytes);
+}
+
+}  // namespace gh
