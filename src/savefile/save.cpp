@@ -130,18 +130,13 @@ std::string encodeGame(const Game& game) {
 
 namespace {
 
-std::string directoryOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string failure(const std::string& path, const std::string& reason) {
     return "「" + path + "」に保存できませんでした。\n" + reason;
 }
 
 // Writes the bytes to a new file beside the target and renames it over the target, so a failure
-// at any point leaves the earlier file whole.
+// at any point leaves the earlier file whole. The new file's contents reach the disk before the
+// rename; should the rename itself be lost in a crash, the earlier file is still there, whole.
 FileOutcome replaceFile(const std::string& path, const std::string& bytes) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
@@ -172,11 +167,6 @@ FileOutcome replaceFile(const std::string& path, const std::string& bytes) {
         int error = errno;
         ::unlink(temp.c_str());
         return {false, failure(path, std::strerror(error))};
-    }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    if (int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     return {};
 }

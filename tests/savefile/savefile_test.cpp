@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "core/cp932.h"
+#include "core/game.h"
+#include "core/numtext.h"
+#include "savefile/game_file.h"
+#include "savefile/savefile.h"
+#include "support/new_game.h"
+#include "savefile/save_fixture.h"
+#include "talent/person.h"
+#include "world/league.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+using namespace gh;
+using savefile::RecordLength;
+
+namespace {
+
+std::size_t records(const std::string& file) { return file.size() / RecordLength; }
+
+// Two files compared record by record; the message names the first record that differs.
+::testing::AssertionResult sameFile(const std::string& a, const std::string& b) {
+    if (a == b) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size() << ", first difference in record "
+                                         << at / RecordLength + 1;
+}
+
+// Where each section begins (counted in records from 0), from the row counts as the format gives
+// them; a reader meets each count before the table it governs.
+struct Sections {
+    std::size_t start[17];  // start[1] .. start[16], and start[0] the end of the file
+};
+Sections sectionsOf(const Game& game) {
+    std::size_t staff = 0, models = 0;
+    for (const auto& list : game.staffLists) staff += list.rows() - 1;
+    for (const auto& table : game.modelTables) models += table.rows() - 1;
+    std::size_t pool = game.talentPool.rows(), projects = game.developmentQueue.rows() - 2;
+    Sections s{};
+    s.start[1] = 0;
+    s.start[2] = 1287;
+    s.start[3] = 2475;
+    s.start[4] = 2488;
+    s.start[5] = s.start[4] + 3 * staff;
+    s.start[6] = s.start[5] + 3 * pool;
+    s.start[7] = s.start[6] + 13;  // 7a and 7b
+    s.start[8] = s.start[7] + 24 * models + 6 * projects;
+    s.start[9] = s.start[8] + 1 + game.unassignedStaff.size();
+    s.start[10] = s.start[9] + 40;
+    s.start[11] = s.start[10] + 88;
+    s.start[12] = s.start[11] + 8;
+    s.start[13] = s.start[12] + 11;
+    s.start[14] = s.start[13] + 11;
+    s.start[15] = s.start[14] + 6 * models;
+    s.start[16] = s.start[15] + 2 * (staff + pool);
+    s.start[0] = s.start[16] + 234;
+    return s;
+}
+
+std::string textAt(const std::string& file, std::size_t record) {
+    auto length = static_cast<unsigned char>(file[record * RecordLength]);
+    return file.substr(record * RecordLength + 2, length);
+}
+double numberAt(const std::string& file, std::size_t record) {
+    double value;
+    std::memcpy(&value, file.data() + record * RecordLength, sizeof value);
+    return value;
+}
+void putNumber(std::string& file, std::size_t record, double value) {
+    std::memcpy(file.data() + record * RecordLength, &value, sizeof value);
+}
+void putText(std::string& file, std::size_t record, std::string_view bytes) {
+    file[record * RecordLength] = static_cast<char>(bytes.size());
+    file[record * RecordLength + 1] = 0;
+    std::memcpy(file.data() + record * RecordLength + 2, bytes.data(), std::min<std::size_t>(bytes.size(), 23));
+}
+
+Game loadedFrom(const std::string& file, std::uint64_t otherSeed = 99) {
+    Game game = test::savableNewGame(otherSeed);
+    decodeGameInto(game, file);
+    return game;
+}
+
+// What a failed load must leave exactly as it was: everything the file holds, and what it does not.
+struct Snapshot {
+    std::string file;
+    std::vector<std::string> names;
+    PanelControls controls;
+    std::string applicant;
+    bool leagueBuilt;
+    bool operator==(const Snapshot&) const = default;
+};
+Snapshot snapshot(const Game& game) {
+    Snapshot s{encodeGame(game), {}, game.panelControls, game.panel.applicantName, game.leagueBuilt};
+    for (int col = 0; col < sheet::Cols; ++col) s.names.push_back(game.sheet.text(sheet::CompanyName, col));
+    return s;
+}
+
+}  // namespace
+
+TEST(GameSave, NewGameHoldsTheRecordsItsRowCountsCallFor) {
+    Game game = test::savableNewGame();
+    std::size_t staff = 0, models = 0;
+    for (const auto& list : game.staffLists) staff += list.rows();
+    for (const auto& table : game.modelTables) models += table.rows();
+    std::size_t expected = 2894 + 5 * (staff - 12) + 5 * game.talentPool.rows() + 30 * (models - 12) +
+                           6 * (game.developmentQueue.rows() - 2) + game.unassignedStaff.size();
+    EXPECT_EQ(records(encodeGame(game)), expected);
+    EXPECT_EQ(encodeGame(game).size() % RecordLength, 0u);
+}
+
+TEST(GameSave, SaveLoadSaveGivesTheSameBytes) {
+    for (const Game& game : {test::savableNewGame(), test::richGame()}) {
+        std::string first = encodeGame(game);
+        Game loaded = loadedFrom(first);
+        EXPECT_TRUE(sameFile(encodeGame(loaded), first));
+        EXPECT_EQ(records(first), sectionsOf(game).start[0]);
+    }
+}
+
+TEST(GameSave, LoadRestoresEveryTableTheFileHolds) {
+    Game game = test::richGame();
+    Game loaded = loadedFrom(encodeGame(game));
+    for (int row = 1; row < sheet::Rows; ++row)
+        for (int col = 1; col < sheet::Cols; ++col) ASSERT_EQ(loaded.sheet.text(row, col), game.sheet.text(row, col));
+    for (int company = 1; company <= CompanyCount; ++company) {
+        EXPECT_EQ(loaded.staffList(company), game.staffList(company)) << company;
+        EXPECT_EQ(loaded.modelTable(company), game.modelTable(company)) << company;
+    }
+    EXPECT_EQ(loaded.talentPool, game.talentPool);
+    EXPECT_EQ(loaded.developmentQueue, game.developmentQueue);
+    EXPECT_EQ(loaded.unassignedStaff, game.unassignedStaff);
+    EXPECT_EQ(loaded.f1Season, game.f1Season);
+    EXPECT_EQ(loaded.autoSwitch, game.autoSwitch);
+    EXPECT_EQ(loaded.autoLevel, game.autoLevel);
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 11; ++col) EXPECT_EQ(loaded.playerStatement.text(row, col), game.playerStatement.text(row, col));
+    EXPECT_EQ(loaded.marketFigures, game.marketFigures);
+    EXPECT_EQ(loaded.panel.newCarManagerAbility, "71");
+    EXPECT_EQ(loaded.panel.modelChangeManagerAbility, "52");
+    EXPECT_EQ(loaded.panel.interestRate, "4.25");
+    EXPECT_EQ(loaded.panel.cash, "-123.456");
+    EXPECT_EQ(loaded.talentPool.text(3, person::Salary), "0.333333333333333");
+    EXPECT_EQ(loaded.talentPool.text(4, person::Ability), "123456789");
+    EXPECT_EQ(loaded.talentPool.text(2, person::Age), "");
+}
+
+TEST(GameSave, SectionsComeInTheirOrderWithTheirLoops) {
+    Game game = test::richGame();
+    std::string file = encodeGame(game);
+    Sections s = sectionsOf(game);
+    // Sheet cell (r, c): record (r - 1) x 13 + (c + 1) / 2 counted from 1.
+    EXPECT_EQ(cellText(numberAt(file, (65 - 1) * 13 + (1 + 1) / 2 - 1)), game.sheet.text(sheet::Cash, 1));
+    EXPECT_EQ(textAt(file, 1287 + (19 - 1) * 12 + 2 / 2 - 1), *cp932::encode(game.sheet.text(19, 2)));
+    EXPECT_EQ(numberAt(file, s.start[3]), game.staffList(1).rows());
+    EXPECT_EQ(numberAt(file, s.start[3] + 12), game.talentPool.rows());
+    // Names first, then abilities and salaries, company by company.
+    EXPECT_EQ(textAt(file, 2488), *cp932::encode(game.staffList(1).text(1, person::PersonName)));
+    int persons1 = game.staffList(1).rows() - 1;
+    EXPECT_EQ(cellText(numberAt(file, 2488 + persons1)), game.staffList(1).text(1, person::Ability));
+    EXPECT_EQ(cellText(numberAt(file, 2488 + persons1 + 1)), game.staffList(1).text(1, person::Salary));
+    // Interleaved posts: model-change name, new-car ability, new-car name, model-change ability.
+    EXPECT_EQ(textAt(file, s.start[9] + 13), *cp932::encode("変更担当"));
+    EXPECT_EQ(numberAt(file, s.start[9] + 14), 71);
+    EXPECT_EQ(textAt(file, s.start[9] + 15), *cp932::encode("新車担当"));
+    EXPECT_EQ(numberAt(file, s.start[9] + 16), 52);
+    EXPECT_EQ(numberAt(file, s.start[9] + 31), 4.25);
+    EXPECT_EQ(numberAt(file, s.start[8]), 3);  // the unassigned count
+    EXPECT_EQ(numberAt(file, s.start[12]), 1);
+    EXPECT_EQ(numberAt(file, s.start[13] + 2), 3);
+    // Season points: every cell of rows 0 to 17 and columns 0 to 12, row 0 and column 0 empty.
+    EXPECT_EQ(textAt(file, s.start[16]), "");
+    EXPECT_EQ(textAt(file, s.start[16] + 13 + 1), "10");
+}
+
+TEST(GameSave, LeagueNotYetBuiltIsSavedWithItsStartingPoints) {
+    Game game = test::savableNewGame();
+    ASSERT_FALSE(game.leagueBuilt);
+    std::string file = encodeGame(game);
+    EXPECT_FALSE(game.leagueBuilt);
+    Game built = game;
+    ensureLeagueTables(built);
+    EXPECT_TRUE(sameFile(encodeGame(built), file));
+}
+
+TEST(GameSave, UnstorableValuesAreRefusedWithAMessage) {
+    struct Case { const char* why; void (*spoil)(Game&); };
+    const Case cases[] = {
+        {"a name of 24 bytes", [](Game& g) { g.staffList(2).setText(1, person::PersonName, "一二三四五六七八九十一二"); }},
+        {"a name with no code page 932 form", [](Game& g) { g.talentPool.setText(5, person::PersonName, "😀"); }},
+        {"a value cell without a number", [](Game& g) { g.sheet.setText(sheet::Cash, valueColumn(3), "abc"); }},
+        {"an empty caption meant as a number", [](Game& g) { g.panel.cash = ""; }},
+    };
+    for (const auto& c : cases) {
+        Game game = test::richGame();
+        c.spoil(game);
+        EXPECT_THROW(encodeGame(game), savefile::GameFileError) << c.why;
+    }
+}
+
+TEST(GameLoad, PanelControlsTakeTheLoadedValuesAndRewriteTheirCaptions) {
+    Game game = test::richGame();
+    game.panel.brandExpense = "45000";
+    game.panel.researchExpense = "30000";
+    game.panel.engineerCount = "250.5";
+    game.panel.storeCount = "300";
+    game.panel.salespersonCount = "1000.4";  // the control already holds 1000: nothing runs
+    game.panel.f1Funds = "-5";
+    std::string file = encodeGame(game);
+
+    Game loaded = loadedFrom(file);
+    EXPECT_EQ(loaded.panel.brandExpense, "30000");
+    EXPECT_EQ(loaded.panelControls.brandFine.value(), 30000);
+    EXPECT_EQ(loaded.panelControls.brandCoarse.value(), 30000);
+    EXPECT_EQ(loaded.panel.researchExpense, "30000");
+    EXPECT_EQ(loaded.panelControls.research.value(), 30000);
+    EXPECT_EQ(loaded.panel.engineerCount, "250");
+    EXPECT_EQ(loaded.panel.storeCount, "300");
+    EXPECT_EQ(loaded.panelControls.stores.value(), 300);
+    EXPECT_EQ(loaded.panel.salespersonCount, "1000.4");
+    EXPECT_EQ(loaded.panelControls.f1Funds.value(), 0);
+    EXPECT_EQ(loaded.panel.f1Funds, "-5");  // the bar already stood at 0
+
+    // A bar already at the cap keeps the uncapped caption.
+    decodeGameInto(loaded, file);
+    EXPECT_EQ(loaded.panel.brandExpense, "45000");
+}
+
+TEST(GameLoad, NamesLeagueAndApplicantAreThoseOfTheLoadedGame) {
+    Game game = test::richGame();  // company 3 has no staff
+    std::string file = encodeGame(game);
+
+    Game other = test::savableNewGame(5);
+    other.sheet.setText(sheet::CompanyName, valueColumn(2), "破綻");
+    other.sheet.setText(sheet::CompanyName, valueColumn(1), "前の会社");
+    other.panel.applicantName = "前の応募者";
+    ASSERT_FALSE(other.leagueBuilt);
+    decodeGameInto(other, file);
+
+    Game fresh;
+    buildCompanySheet(fresh);
+    EXPECT_EQ(other.sheet.text(sheet::CompanyName, valueColumn(2)), fresh.sheet.text(sheet::CompanyName, valueColumn(2)));
+    EXPECT_EQ(other.sheet.text(sheet::CompanyName, valueColumn(3)), FailureMark);
+    EXPECT_EQ(other.sheet.text(sheet::CompanyName, valueColumn(1)), "テスト自動車");
+    ASSERT_TRUE(other.leagueBuilt);
+    EXPECT_EQ(other.f1Teams.text(1, team::TeamName), "テスト自動車");
+    EXPECT_EQ(other.f1Season, game.f1Season);
+    EXPECT_EQ(other.panel.applicantName, "");
+}
+
+TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
+    Game source = test::richGame();
+    const std::string good = encodeGame(source);
+    Sections s = sectionsOf(source);
+
+    struct Case { std::string why; std::string file; };
+    std::vector<Case> cases = {{"empty", ""}, {"a partial last record", good.substr(0, good.size() - 1)}};
+    for (int section = 1; section <= 16; ++section)
+        cases.push_back({"truncated in section " + std::to_string(section), good.substr(0, (s.start[section] + 1) * RecordLength)});
+    auto spoiled = [&](std::string why, auto change) {
+        std::string file = good;
+        change(file);
+        cases.push_back({std::move(why), std::move(file)});
+    };
+    spoiled("10^9 people in a staff list", [&](std::string& f) { putNumber(f, s.start[3], 1e9); });
+    spoiled("10^9 people in the pool", [&](std::string& f) { putNumber(f, s.start[3] + 12, 1e9); });
+    spoiled("a negative pool", [&](std::string& f) { putNumber(f, s.start[3] + 12, -1); });
+    spoiled("a staff count with a fraction", [&](std::string& f) { putNumber(f, s.start[3] + 1, 10.5); });
+    spoiled("a staff list without its fixed row", [&](std::string& f) { putNumber(f, s.start[3] + 1, 0); });
+    spoiled("a queue without its blank row", [&](std::string& f) { putNumber(f, s.start[6] + 12, 1); });
+    spoiled("10^9 models", [&](std::string& f) { putNumber(f, s.start[6], 1e9); });
+    spoiled("100000 unassigned staff", [&](std::string& f) { putNumber(f, s.start[8], 100000); });
+    spoiled("a byte count of 24", [&](std::string& f) { f[s.start[4] * RecordLength] = 24; });
+    spoiled("bytes not code page 932", [&](std::string& f) { putText(f, s.start[4], "\x81\x20"); });
+    spoiled("NaN in a number record",
+            [&](std::string& f) { putNumber(f, 0, std::numeric_limits<double>::quiet_NaN()); });
+    spoiled("infinity in a number record",
+            [&](std::string& f) { putNumber(f, s.start[5] + 3 * source.talentPool.rows() - 1, INFINITY); });
+    spoiled("a month of 13", [&](std::string& f) { putNumber(f, s.start[9] + 1, 13); });
+    spoiled("a month of 0", [&](std::string& f) { putNumber(f, s.start[9] + 1, 0); });
+    spoiled("a year with a fraction", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2.5); });
+    spoiled("an unknown difficulty code", [&](std::string& f) { putText(f, 1287 + 0 * 12 + 1 - 1, "4"); });
+    spoiled("a switch of 2", [&](std::string& f) { putNumber(f, s.start[12] + 3, 2); });
+    spoiled("a level of 11", [&](std::string& f) { putNumber(f, s.start[13], 11); });
+    spoiled("letters in the season points", [&](std::string& f) { putText(f, s.start[16] + 13 + 2, "x"); });
+    spoiled("letters as an age", [&](std::string& f) { putText(f, s.start[15] + 1, "abc"); });
+
+    for (const auto& c : cases) {
+        Game game = test::savableNewGame(3);
+        game.panel.applicantName = "応募者";
+        Snapshot before = snapshot(game);
+        EXPECT_THROW(decodeGameInto(game, c.file), savefile::GameFileError) << c.why;
+        EXPECT_TRUE(snapshot(game) == before) << c.why;
+    }
+}
+
+TEST(GameLoad, BytesBeyondTheLastRecordAreNeverRead) {
+    Game game = test::richGame();
+    std::string file = encodeGame(game);
+    Game loaded = loadedFrom(file + std::string(1000, '\x7F'));
+    EXPECT_TRUE(sameFile(encodeGame(loaded), file));
+}
+
+class GameFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("gearhaven-savefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    static std::string contents(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::size_t filesIn() const {
+        return std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator());
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(GameFileOnDisk, SaveThenLoadGivesTheGameBack) {
+    Game game = test::richGame();
+    auto path = (dir / "game.ghv").string();
+    ASSERT_TRUE(saveGame(game, path));
+    EXPECT_TRUE(sameFile(contents(path), encodeGame(game)));
+    Game other = test::savableNewGame(2);
+    FileOutcome loaded = loadGame(other, path);
+    ASSERT_TRUE(loaded) << loaded.message;
+    EXPECT_TRUE(sameFile(encodeGame(other), encodeGame(game)));
+    EXPECT_EQ(filesIn(), 1u);
+}
+
+TEST_F(GameFileOnDisk, FailedSaveLeavesTheEarlierFileWhole) {
+    auto path = (dir / "game.ghv").string();
+    Game game = test::richGame();
+    ASSERT_TRUE(saveGame(game, path));
+    std::string earlier = contents(path);
+
+    game.staffList(2).setText(1, person::PersonName, "一二三四五六七八九十一二");
+    FileOutcome failed = saveGame(game, path);
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.message.find("一二三四五六七八九十一二"), std::string::npos) << failed.message;
+    EXPECT_TRUE(sameFile(contents(path), earlier));
+    EXPECT_EQ(filesIn(), 1u);
+
+    FileOutcome nowhere = saveGame(game, (dir / "missing" / "game.ghv").string());
+    EXPECT_FALSE(nowhere);
+    EXPECT_FALSE(nowhere.message.empty());
+}
+
+TEST_F(GameFileOnDisk, SaveOverALongerFileShortensIt) {
+    auto path = (dir / "game.ghv").string();
+    ASSERT_TRUE(saveGame(test::richGame(), path));
+    Game small = test::savableNewGame();
+    small.talentPool.setRows(10);
+    ASSERT_TRUE(saveGame(small, path));
+    EXPECT_TRUE(sameFile(contents(path), encodeGame(small)));
+}
+
+TEST_F(GameFileOnDisk, LoadOfAMissingOrDamagedFileChangesNothing) {
+    Game game = test::savableNewGame(4);
+    Snapshot before = snapshot(game);
+    auto missing = dir / "none.ghv";
+    FileOutcome outcome = loadGame(game, missing.string());
+    EXPECT_FALSE(outcome);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(loadGame(game, dir.string()));
+
+    auto damaged = dir / "damaged.ghv";
+    std::string file = encodeGame(test::richGame());
+    file.resize(file.size() - RecordLength);
+    std::ofstream(damaged, std::ios::binary) << file;
+    outcome = loadGame(game, damaged.string());
+    EXPECT_FALSE(outcome);
+    EXPECT_NE(outcome.message.find("途中で終わって"), std::string::npos) << outcome.message;
+    EXPECT_TRUE(snapshot(game) == before);
+}
