@@ -11,6 +11,7 @@
 
 #include "actions/panel_controls.h"
 #include "core/game.h"
+#include "core/market_figures.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
 #include "savefile/game_file.h"
@@ -261,7 +262,8 @@ void restoreCompanyNames(Game& game) {
         game.sheet.setText(sheet::CompanyName, valueColumn(company),
                            failed ? FailureMark : fresh.sheet.text(sheet::CompanyName, valueColumn(company)));
     }
-    game.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany), game.marketFigures.text(3, 1));
+    game.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany),
+                       game.marketFigures.text(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol));
 }
 
 void apply(Game& game, SavedGame&& saved) {

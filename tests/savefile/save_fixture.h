@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/game.h"
+#include "lifecycle/new_game.h"
+#include "lifecycle/start_up.h"
 #include "support/new_game.h"
 #include "talent/person.h"
 #include "world/league.h"
@@ -40,7 +42,9 @@ inline void completeStartUp(Game& game) {
 }
 
 inline Game savableNewGame(std::uint64_t seed = 7) {
-    Game game = newGame(seed);
+    Game game{Random(seed)};
+    startUp(game);
+    if (auto refused = newGameStart(game, {"テスト自動車", 1000, 4})) throw std::logic_error(*refused);
     completeStartUp(game);
     return game;
 }
