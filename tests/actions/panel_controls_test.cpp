@@ -30,7 +30,7 @@ TEST(PanelControls, SettingTheValueAControlHoldsRunsNothing) {
 TEST(PanelControls, ValuesAreBroughtIntoTheControlsRange) {
     struct Case { const char* why; void (*set)(Game&, std::int64_t); std::int64_t value; std::string Dashboard::*caption; const char* shown; };
     const Case cases[] = {
-        {"stores below the minimum", setStoreControl, 50, &Dashboard::storeCount, "0"},  // 100 already: no change
+        {"stores below the minimum", setStoreControl, 50, &Dashboard::storeCount, "untouched"},  // 100 already
         {"stores above the maximum", setStoreControl, 2000000, &Dashboard::storeCount, "1000000"},
         {"salespeople", setSalespersonControl, 3000, &Dashboard::salespersonCount, "3000"},
         {"capacity below 1", setCapacityControl, -5, &Dashboard::productionCapacity, "1"},
@@ -41,6 +41,7 @@ TEST(PanelControls, ValuesAreBroughtIntoTheControlsRange) {
     };
     for (const auto& c : cases) {
         Game game;
+        game.panel.*c.caption = "untouched";
         c.set(game, c.value);
         EXPECT_EQ(game.panel.*c.caption, c.shown) << c.why;
     }
