@@ -57,9 +57,13 @@ struct Dashboard {
     std::string f1ManagerAbility = "0";  // Label74 -> row 34
     // Money and calendar
     std::string cash = "2000";          // Label82, in 億円
-    std::string currentMonth = "0";  // Label83: the month to be played next
-    std::string yearNumber = "0";    // Label84
-    std::string playedMonth = "0";   // Label86: the month a turn computes
+    std::string currentMonth = "12";  // Label83: the month to be played next
+    std::string yearNumber = "0";     // Label84
+    std::string playedMonth = "12";   // Label86: the month a turn computes
+    // The market frame's display copies, refreshed at the start of every turn
+    std::string marketSizeDisplay;  // Label102
+    std::string gameYearsDisplay;   // Label105
+    std::string yearsLeftDisplay;   // Label106
     // Market frame displays written by the player's month
     std::string materialPriceDisplay;  // Label122: material price index in percent, "100％"
     std::string scaleMeritDisplay;     // Label123: the player's volume factor in percent

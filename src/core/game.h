@@ -30,6 +30,22 @@ struct FilterList {
     std::vector<bool> selected;  // one flag per item
 };
 
+// The monthly report window's tables. The window exists from the first turn played in a run of the
+// program (created), and keeps its cells between showings; nothing of it is saved.
+struct ReportTables {
+    bool created = false;
+    Grid topModels;        // 12 x 4: the month's ten best-selling models
+    Grid companyUnits;     // 13 x 4: units by company, the month and its comparisons
+    std::array<Grid, 2> raceResults;  // 9 x 3 each: the month's two races, places 1 to 8
+    Grid seasonStandings;  // 13 x 2
+    Grid yearEndResults;   // 13 x 10: the closed year of every company
+    Grid companyData;      // 13 x 8
+    Grid awardScratch;     // 2 x 3, never shown
+    // The five stacked pages, in frame order: league, best person, year end, car of the year,
+    // company data. At most one is visible.
+    std::array<bool, 5> pageVisible{};
+};
+
 struct Game {
     Game() = default;
     explicit Game(Random rng) : random(std::move(rng)) {}
@@ -83,6 +99,21 @@ struct Game {
     // The main window's market figures (4 x 2) and the message log of the month.
     Grid marketFigures;
     std::vector<LogLine> messageLog;
+
+    // The main window's display tables: laid out once by initMainWindowTables, filled by the turn
+    // and the player's commands. Some rules read them back, and a player's sort reorders their rows.
+    Grid filteredModels;     // 13 x 15, the all-models list through the company and category filters
+    Grid allModels;          // 13 x 15, every model of every company
+    Grid companyComparison;  // 14 x 66, two fixed rows: company i in row i + 1, sheet row j in column j
+    Grid f1Standings;        // 19 x 13, two fixed rows: strengths, the season's races, totals
+    Grid modelChangeInfo;    // 6 x 2, no fixed row
+    Grid adInfo;             // 6 x 2, no fixed row
+    Grid departmentSummary;  // 7 x 12, the player's six departments
+    Grid ownStaff;           // the player's staff
+    Grid allStaff;           // every company's staff
+    Grid carInfo;            // 28 x 2, the chosen model of the player
+
+    ReportTables report;
 
     // Numbers the main window keeps between the monthly steps.
     double priceReference = 400;

@@ -6,4 +6,6 @@ constexpr int Rows = 4, Cols = 2;
 constexpr int GameYearsRow = 2, GameYearsCol = 0;
 constexpr int MarketSizeRow = 3, MarketSizeCol = 0;
 constexpr int PlayerCompanyNameRow = 3, PlayerCompanyNameCol = 1;
+// The cars all twelve companies sold in the last twelve months, written by the turn.
+constexpr int MarketTotalRow = 2, MarketTotalCol = 1;
 }  // namespace gh::figures

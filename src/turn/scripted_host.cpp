@@ -1,0 +1,22 @@
+#include "turn/scripted_host.h"
+
+#include "core/game.h"
+
+namespace gh {
+namespace {
+ScriptedTurnHost::Showing calendarOf(const Game& game) { return {game.panel.yearNumber, game.panel.currentMonth}; }
+}  // namespace
+
+bool ScriptedTurnHost::askYesNo(const std::string& message) {
+    questions.push_back(message);
+    return answer;
+}
+void ScriptedTurnHost::notify(const std::string& message) { notices.push_back(message); }
+void ScriptedTurnHost::showReport(Game& game) { reports.push_back(calendarOf(game)); }
+EndOfPeriodChoice ScriptedTurnHost::showEndOfPeriod(Game& game) {
+    endsOfPeriod.push_back(calendarOf(game));
+    return endOfPeriodChoice;
+}
+void ScriptedTurnHost::showBankruptcy(Game& game) { bankruptcies.push_back(calendarOf(game)); }
+
+}  // namespace gh

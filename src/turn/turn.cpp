@@ -1,0 +1,163 @@
+#include "turn/turn.h"
+
+#include <string_view>
+
+#include "core/game.h"
+#include "core/market_figures.h"
+#include "core/grid.h"
+#include "core/numtext.h"
+#include "market/world_step.h"
+#include "player/player_step.h"
+#include "rivals/rival_step.h"
+#include "staff/staff_step.h"
+#include "turn/blocks.h"
+#include "turn/display_tables.h"
+#include "turn/main_window_tables.h"
+#include "turn/turn_host.h"
+#include "world/sheet.h"
+
+namespace gh {
+namespace {
+
+struct MonthCase {
+    std::string_view month;  // the month to be played, as the calendar caption holds it
+    int next;
+    ReportPage page;
+};
+constexpr MonthCase monthCases[] = {
+    {"4", 5, ReportPage::League},        {"5", 6, ReportPage::League},       {"6", 7, ReportPage::League},
+    {"7", 8, ReportPage::League},        {"8", 9, ReportPage::League},       {"9", 10, ReportPage::League},
+    {"10", 11, ReportPage::CompanyData}, {"11", 12, ReportPage::BestPerson}, {"12", 1, ReportPage::YearEnd},
+    {"1", 2, ReportPage::CarOfTheYear},  {"2", 3, ReportPage::League},       {"3", 4, ReportPage::League},
+};
+
+// The fourteen monthly steps, every turn, in this order. Each step decides by its own rules whether
+// it has anything to do.
+void runMonthlySteps(Game& game, TurnHost& host) {
+    staffMonthStep(game);
+    for (int company = 2; company <= CompanyCount; ++company) rivalMonthStep(game, company);
+    worldMonthStep(game, host);
+    playerMonthStep(game, host);
+}
+
+void clearStandings(Grid& standings) {
+    for (int row = 1; row < standings.rows(); ++row)
+        for (int col = 1; col < standings.cols(); ++col) standings.setText(row, col, "0");
+}
+
+// The cumulative return on assets grows by each company's closed year.
+void cumulativeRoaUpdate(Game& game) {
+    for (int company = 1; company <= CompanyCount; ++company) {
+        int col = valueColumn(company);
+        game.sheet.setNumber(sheet::CumulativeRoa, col,
+                             game.sheet.number(sheet::CumulativeRoa, col) + game.sheet.number(sheet::ReturnOnAssets, col));
+    }
+}
+
+// A negative cash balance is met by a loan of 1000 once per turn, whatever the deficit; the next
+// turn's end tests the cash again. The sheet's cash cell follows from the panel in the next month.
+void playerCashLoan(Game& game) {
+    Dashboard& panel = game.panel;
+    if (captionNumber(panel.cash) >= 0) return;
+    game.sheet.setNumber(sheet::TotalDebt, valueColumn(PlayerCompany),
+                         game.sheet.number(sheet::TotalDebt, valueColumn(PlayerCompany)) + 1000);
+    panel.totalDebt = cellText(captionNumber(panel.totalDebt) + 1000);
+    panel.cash = cellText(captionNumber(panel.cash) + 1000);
+    game.log("現金がなくなったので１０００億円調達しました。");
+}
+
+}  // namespace
+
+TurnOutcome endOfTurnRules(Game& game, TurnHost& host) {
+    const Dashboard& panel = game.panel;
+    double year = captionNumber(panel.yearNumber);
+    double month = captionNumber(panel.currentMonth);
+    if (year == 4 && (month == 1 || month == 2)) clearStandings(game.f1Standings);
+    if (year < 4) game.report.pageVisible[static_cast<int>(ReportPage::League)] = false;
+    // The pair year 1, month 1 follows only the first turn of a game, which shows no report.
+    if (!(year == 1 && month == 1)) host.showReport(game);
+    if (captionNumber(panel.playedMonth) == 12) cumulativeRoaUpdate(game);
+    double gameYears = game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol);
+    if (gameYears + 1 == year && month == 1) {
+        if (host.showEndOfPeriod(game) == EndOfPeriodChoice::End) return TurnOutcome::ProgramEnds;
+    }
+    playerCashLoan(game);
+    if (game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0) {
+        host.showBankruptcy(game);
+        return TurnOutcome::Bankrupt;
+    }
+    return TurnOutcome::Played;
+}
+
+void calendarAdvance(Game& game, TurnHost& host) {
+    ensureReportTables(game);
+    Dashboard& panel = game.panel;
+    const std::string month = panel.currentMonth;
+    for (const MonthCase& c : monthCases) {
+        if (c.month != month) continue;
+        if (c.next == 1) panel.yearNumber = cellText(captionNumber(panel.yearNumber) + 1);
+        panel.currentMonth = std::to_string(c.next);
+        panel.playedMonth = month;
+        runMonthlySteps(game, host);
+        for (int page = 0; page < static_cast<int>(game.report.pageVisible.size()); ++page)
+            game.report.pageVisible[page] = page == static_cast<int>(c.page);
+        return;
+    }
+}
+
+namespace {
+// The calendar a turn can play from: a month caption "1" to "12" and a year that is a number. Any
+// other caption comes only from a damaged file; it would send the report tables to columns that
+// are not months, so the turn refuses to start and changes nothing.
+void checkCalendar(const Dashboard& panel) {
+    bool known = false;
+    for (const MonthCase& c : monthCases) known |= c.month == panel.currentMonth;
+    if (!known) throw TurnError("暦の月が壊れているため、次の月へ進めません (\"" + panel.currentMonth + "\")");
+    captionNumber(panel.yearNumber);
+}
+}  // namespace
+
+TurnOutcome playTurn(Game& game, TurnHost& host) {
+    checkCalendar(game.panel);
+    const char* block = "prologue";
+    auto stopped = [&](const char* reason, const std::exception& error) {
+        return TurnError(std::string(reason) + "、この月の処理を中断しました (" + block + ": " + error.what() + ")");
+    };
+    try {
+        turnPrologue(game);
+        block = "monthly steps";
+        calendarAdvance(game, host);
+        block = "department summary";
+        departmentSummaryLabels(game);
+        block = "league";
+        leagueMonth(game);
+        block = "league standings";
+        leagueAndStaffDisplay(game);
+        block = "department summary";
+        departmentSummaryValues(game);
+        block = "market shares";
+        marketShareUpdate(game);
+        block = "units by company";
+        companyUnitsUpdate(game);
+        block = "year-end results";
+        yearEndResultsFill(game);
+        block = "company comparison";
+        companyComparisonRefresh(game);
+        block = "all-models list";
+        allModelsRebuild(game);
+        block = "all-staff list";
+        allStaffRebuild(game);
+        block = "end of turn";
+        return endOfTurnRules(game, host);
+    } catch (const CellError& error) {
+        throw stopped("数値でないデータがあるため", error);
+    } catch (const std::invalid_argument& error) {
+        throw stopped("数値でない表示があるため", error);
+    } catch (const std::out_of_range& error) {
+        throw stopped("表の大きさが合わないため", error);
+    } catch (const std::runtime_error& error) {
+        throw stopped("データが壊れているため", error);
+    }
+}
+
+}  // namespace gh
