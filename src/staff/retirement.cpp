@@ -38,15 +38,16 @@ void leaveProjects(Game& game, const std::string& name) {
         if (queue.text(row, project::ProjectManager) == name) queue.setText(row, project::ProjectManager, "");
 }
 
-// Nobody may be appointed or fired after he has gone, so his name leaves the unassigned list too.
-// Names can repeat: a name stays listed as often as persons of that name remain on the staff.
-void leaveUnassignedList(Game& game, const std::string& name) {
+// Nobody may be appointed or fired after he has gone, so his name leaves the unassigned list and
+// the dismissal panel's copy too. Names can repeat: a name stays listed as often as persons of that
+// name remain on the staff.
+void leaveUnassignedLists(Game& game, const std::string& name) {
     const Grid& staff = game.staffList(PlayerCompany);
     long remaining = 0;
     for (int row = 1; row < staff.rows(); ++row) remaining += staff.text(row, person::PersonName) == name;
-    auto& list = game.unassignedStaff;
-    while (std::count(list.begin(), list.end(), name) > remaining)
-        list.erase(std::find(list.begin(), list.end(), name));
+    for (auto* list : {&game.unassignedStaff, &game.unassignedStaffCopy})
+        while (std::count(list->begin(), list->end(), name) > remaining)
+            list->erase(std::find(list->begin(), list->end(), name));
 }
 
 // The first person of the list who is over the age leaves; at most one a company a turn.
@@ -64,7 +65,7 @@ void retireFirstOverAge(Game& game, int company) {
             game.log(name + "が定年で退職します。");
         }
         staff.removeRow(row);
-        if (company == PlayerCompany) leaveUnassignedList(game, name);
+        if (company == PlayerCompany) leaveUnassignedLists(game, name);
         return;
     }
 }

@@ -112,8 +112,10 @@ TEST(Retirement, AnUnassignedPersonWhoLeavesCanNoLongerBeAppointed) {
     addPerson(game.staffList(1), "若手", "20", "3", "30");
     addPerson(game.staffList(1), "佐藤", "40", "5", "66");
     game.unassignedStaff = {"佐藤", "若手"};
+    game.unassignedStaffCopy = game.unassignedStaff;
     retireStaff(game);
     EXPECT_EQ(game.unassignedStaff, std::vector<std::string>{"若手"});
+    EXPECT_EQ(game.unassignedStaffCopy, std::vector<std::string>{"若手"});
     EXPECT_EQ(logTexts(game), std::vector<std::string>{"佐藤が定年で退職します。"});
 }
 
