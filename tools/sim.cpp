@@ -1,7 +1,184 @@
-// Headless driver: plays games without a window, for soak tests and benchmarks.
+// Headless driver: plays a game without a window, for soak tests and benchmarks. It starts a new
+// game (or loads one), plays the months, answers every question the same way, continues past the
+// end of the period and prints one line a month.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 
-int main() {
-    std::puts("gearhaven-sim: nothing to play yet");
+#include "core/game.h"
+#include "core/market_figures.h"
+#include "core/numtext.h"
+#include "lifecycle/new_game.h"
+#include "lifecycle/period_end.h"
+#include "lifecycle/start_up.h"
+#include "savefile/savefile.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+namespace {
+
+using namespace gh;
+
+constexpr std::string_view Usage =
+    "usage: gearhaven-sim [--seed N] [--name TEXT] [--market-size N] [--difficulty 1..5] [--load FILE]\n"
+    "                     [--months N] [--auto] [--answer yes|no] [--save FILE] [--stats]\n";
+
+struct Options {
+    std::uint64_t seed = 1;
+    NewGameChoices choices{"シム自動車"};
+    std::optional<std::string> load, save;
+    std::optional<long> months;  // default: to the end of the period
+    bool automatic = false;
+    bool answer = true;
+    bool stats = false;
+};
+
+[[noreturn]] void refuse(const std::string& message) {
+    std::cerr << "gearhaven-sim: " << message << "\n" << Usage;
+    std::exit(2);
+}
+
+long wholeNumber(std::string_view option, const std::string& text, long low, long high) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < low || value > high)
+        refuse(std::string(option) + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+               ", not \"" + text + "\"");
+    return value;
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view option = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) refuse(std::string(option) + " needs a value");
+            return argv[++i];
+        };
+        if (option == "--seed") options.seed = static_cast<std::uint64_t>(wholeNumber(option, value(), 0, 2147483647));
+        else if (option == "--name") options.choices.companyName = value();
+        else if (option == "--market-size")
+            options.choices.marketSize = static_cast<int>(wholeNumber(option, value(), MinMarketSize, MaxMarketSize));
+        else if (option == "--difficulty") options.choices.difficulty = static_cast<int>(wholeNumber(option, value(), 1, 5));
+        else if (option == "--load") options.load = value();
+        else if (option == "--months") options.months = wholeNumber(option, value(), 0, 100000);
+        else if (option == "--auto") options.automatic = true;
+        else if (option == "--answer") {
+            std::string answer = value();
+            if (answer != "yes" && answer != "no") refuse("--answer takes yes or no, not \"" + answer + "\"");
+            options.answer = answer == "yes";
+        } else if (option == "--save") options.save = value();
+        else if (option == "--stats") options.stats = true;
+        else refuse("unknown option \"" + std::string(option) + "\"");
+    }
+    return options;
+}
+
+// Where the game keeps "ranking.dat": the per-user data folder, as the application finds it.
+std::filesystem::path rankingFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "Gearhaven";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "Gearhaven";
+    return std::filesystem::current_path();
+}
+
+std::string playedAtNow() {
+    std::time_t now = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", std::localtime(&now));
+    return text;
+}
+
+// The end of the period as the game has it: the standings and the ranking entry, then "続ける".
+class SimHost : public ScriptedTurnHost {
+public:
+    EndOfPeriodChoice showEndOfPeriod(Game& game) override {
+        ScriptedTurnHost::showEndOfPeriod(game);
+        EndOfPeriodResult result = endOfPeriod(game, rankingFolder(), playedAtNow());
+        std::cout << "end of period: score " << result.period.playerScore << ", place " << result.period.playerPlace
+                  << "\n";
+        return EndOfPeriodChoice::Continue;
+    }
+};
+
+double playerUnitsOfMonth(const Game& game) {
+    std::optional<double> month = parseCellNumber(game.panel.playedMonth);
+    if (!month || *month < 1 || *month > 12) return 0;
+    const Grid& models = game.modelTable(PlayerCompany);
+    double units = 0;
+    for (int row = 1; row < models.rows(); ++row) units += models.number(row, model::monthUnits(static_cast<int>(*month)));
+    return units;
+}
+
+void printMonth(const Game& game) {
+    const Dashboard& panel = game.panel;
+    // A turn that plays December has already raised the year.
+    long year = std::strtol(panel.yearNumber.c_str(), nullptr, 10) - (panel.playedMonth == "12" ? 1 : 0);
+    std::cout << "year " << year << " month " << panel.playedMonth << " cash " << panel.cash << " capital "
+              << game.sheet.text(sheet::Capital, valueColumn(PlayerCompany)) << " units "
+              << cellText(playerUnitsOfMonth(game)) << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = parse(argc, argv);
+    Game game{Random(options.seed)};
+    startUp(game);
+    if (options.load) {
+        if (FileOutcome loaded = loadGame(game, *options.load); !loaded) {
+            std::cerr << "gearhaven-sim: cannot load " << *options.load << ": " << loaded.message << "\n";
+            return 1;
+        }
+    } else if (auto refusal = newGameStart(game, options.choices)) {
+        refuse(*refusal);
+    }
+    if (options.automatic) game.autoSwitch.fill(true);
+
+    SimHost host;
+    host.answer = options.answer;
+    long months = options.months.value_or(
+        1 + 12 * static_cast<long>(game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol)));
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration total{}, longest{};
+    long played = 0;
+    for (; played < months; ++played) {
+        auto start = Clock::now();
+        TurnOutcome outcome;
+        try {
+            outcome = playTurn(game, host);
+        } catch (const TurnError& error) {
+            std::cerr << "gearhaven-sim: " << error.what() << "\n";
+            return 1;
+        }
+        auto spent = Clock::now() - start;
+        total += spent;
+        if (spent > longest) longest = spent;
+        printMonth(game);
+        if (outcome == TurnOutcome::Bankrupt) {
+            std::cout << "bankrupt: the company's capital fell below 0\n";
+            ++played;
+            break;
+        }
+    }
+    if (options.save) {
+        if (FileOutcome saved = saveGame(game, *options.save); !saved) {
+            std::cerr << "gearhaven-sim: cannot save " << *options.save << ": " << saved.message << "\n";
+            return 1;
+        }
+    }
+    if (options.stats) {
+        using Ms = std::chrono::duration<double, std::milli>;
+        std::cout << "months " << played << ", total " << Ms(total).count() << " ms, mean "
+                  << (played ? Ms(total).count() / played : 0) << " ms, longest " << Ms(longest).count() << " ms\n";
+    }
     return 0;
 }

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/game.h"
-#include "core/market_figures.h"
 #include "talent/talent.h"
+#include "turn/main_window_tables.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
 #include "world/world.h"
@@ -24,8 +24,6 @@ constexpr std::array<std::string_view, 6> WelcomeLines = {
     "なお、Skyforge というGearhaven よりも",
     "より高度で複雑なソフトがありますのでそちらもよろしくお願いします。",
 };
-
-constexpr std::string_view DefaultMarketSize = "1000";
 
 FilterList filterOf(std::vector<std::string> items) {
     FilterList list{std::move(items), {}};
@@ -65,8 +63,9 @@ void startUp(Game& game) {
     stockSeed(game);
     fillFilterLists(game);
     writeWelcomeLines(game);
-    if (game.marketFigures.rows() == 0) game.marketFigures = Grid(figures::Rows, figures::Cols);
-    game.marketFigures.setText(figures::MarketSizeRow, figures::MarketSizeCol, std::string(DefaultMarketSize));
+    // The main window's tables, the market size "1000" among them; the comparison and the league
+    // standings take the company names as the sheet holds them now.
+    initMainWindowTables(game);
     buildTalentTables(game);
     dealStaff(game);
     buildModelTables(game);

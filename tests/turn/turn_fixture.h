@@ -41,10 +41,8 @@ inline Game turnGame(std::uint64_t seed, int marketSize = 1000, int difficulty =
     Game game{Random(seed)};
     startUp(game);
     fillPlaceholderStaff(game);
-    initMainWindowTables(game);
     NewGameChoices choices{"テスト自動車", marketSize, difficulty};
     if (auto refusal = newGameStart(game, choices)) throw std::logic_error(*refusal);
-    game.f1Standings.setText(0, PlayerCompany, choices.companyName);
     return game;
 }
 

@@ -1,0 +1,61 @@
+// One month of the game and a whole default game, engine only, every automatic department on.
+#include <benchmark/benchmark.h>
+
+#include "core/game.h"
+#include "lifecycle/new_game.h"
+#include "lifecycle/start_up.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
+
+namespace {
+
+gh::Game newAutomaticGame(std::uint64_t seed) {
+    gh::Game game{gh::Random(seed)};
+    gh::startUp(game);
+    (void)gh::newGameStart(game, gh::NewGameChoices{"ベンチ自動車"});
+    game.autoSwitch.fill(true);
+    return game;
+}
+
+// A month of the second year, after the game has settled in: the state is copied before each month
+// so every iteration plays the same month.
+void BM_OneMonth(benchmark::State& state) {
+    gh::Game game = newAutomaticGame(42);
+    gh::ScriptedTurnHost host;
+    try {
+        for (int month = 0; month < 18; ++month) gh::playTurn(game, host);
+    } catch (const gh::TurnError& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        gh::Game copy = game;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(gh::playTurn(copy, host));
+        state.PauseTiming();
+        host.reports.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OneMonth)->Unit(benchmark::kMicrosecond);
+
+// A whole default game: the first turn and twelve years of months.
+void BM_WholeDefaultGame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        gh::Game game = newAutomaticGame(42);
+        gh::ScriptedTurnHost host;
+        state.ResumeTiming();
+        try {
+            for (int month = 0; month < 1 + 12 * 12; ++month)
+                if (gh::playTurn(game, host) != gh::TurnOutcome::Played) break;
+        } catch (const gh::TurnError& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_WholeDefaultGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
