@@ -40,7 +40,8 @@ void BM_OneMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_OneMonth)->Unit(benchmark::kMicrosecond);
 
-// A whole default game: the first turn and twelve years of months.
+// A whole default game: the first turn and twelve years of months, played to the end even where the
+// unattended company goes bankrupt on the way.
 void BM_WholeDefaultGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,8 +49,7 @@ void BM_WholeDefaultGame(benchmark::State& state) {
         gh::ScriptedTurnHost host;
         state.ResumeTiming();
         try {
-            for (int month = 0; month < 1 + 12 * 12; ++month)
-                if (gh::playTurn(game, host) != gh::TurnOutcome::Played) break;
+            for (int month = 0; month < 1 + 12 * 12; ++month) benchmark::DoNotOptimize(gh::playTurn(game, host));
         } catch (const gh::TurnError& error) {
             state.SkipWithError(error.what());
             return;
