@@ -3,26 +3,19 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "lifecycle/new_game.h"
+#include "lifecycle/start_up.h"
 #include "savefile/savefile.h"
 #include "talent/person.h"
-#include "talent/talent.h"
-#include "world/sheet.h"
-#include "world/world.h"
 
 namespace {
 
-// A new game with its full pool of persons: the bulk of every game file.
+// A new game with its full pool of persons, the bulk of every game file. Persons the talent
+// builder leaves without figures get some, so the game can be saved.
 gh::Game startedGame() {
     gh::Game game{gh::Random(2024)};
-    gh::buildCompanySheet(game);
-    gh::stockSeed(game);
-    gh::buildTalentTables(game);
-    gh::dealStaff(game);
-    gh::buildModelTables(game);
-    game.panel.currentMonth = "12";
-    game.panel.storeCount = "100";
-    game.panel.salespersonCount = "1000";
-    game.panel.productionCapacity = "10";
+    gh::startUp(game);
+    (void)gh::newGameStart(game, {"ギア自動車", gh::DefaultMarketSize, gh::DefaultDifficulty});
     auto fill = [](gh::Grid& list, int first) {
         for (int row = first; row < list.rows(); ++row) {
             if (list.text(row, gh::person::PersonName).empty()) list.setText(row, gh::person::PersonName, "山田太郎");

@@ -266,6 +266,15 @@ void restoreCompanyNames(Game& game) {
                        game.marketFigures.text(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol));
 }
 
+// The main window's lists that no record reaches: the player's cars in table order, and the
+// dismissal panel's copy of the unassigned staff.
+void rebuildMainWindowLists(Game& game) {
+    const Grid& own = game.modelTable(PlayerCompany);
+    game.ownModelList.clear();
+    for (int row = 1; row < own.rows(); ++row) game.ownModelList.push_back(own.text(row, model::ModelName));
+    game.unassignedStaffCopy = game.unassignedStaff;
+}
+
 void apply(Game& game, SavedGame&& saved) {
     copyCells(game.sheet, saved.sheet, SheetFirstRow, SheetLastRow, 1, SheetLastColumn);
     for (int i = 0; i < CompanyCount; ++i) replaceTable(game.staffLists[i], std::move(saved.staffLists[i]), 1);
@@ -287,6 +296,8 @@ void apply(Game& game, SavedGame&& saved) {
     restoreCompanyNames(game);
     ensureLeagueTables(game);
     copyCells(game.f1Season, saved.season, 0, season::Rows - 1, 0, season::Cols - 1);
+
+    rebuildMainWindowLists(game);
 
     // The applicant of the month belonged to the game that was running.
     game.panel.applicantName.clear();

@@ -16,12 +16,6 @@ namespace gh::test {
 // Start-up leaves the statement and the market figures laid out; a person always has an ability
 // and a salary. Fill what the builders in this tree do not provide yet, and nothing else.
 inline void completeStartUp(Game& game) {
-    // The panel's design captions: the first turn plays December, and the values of the up-down
-    // controls lie within their ranges.
-    if (game.panel.currentMonth == "0") game.panel.currentMonth = "12";
-    if (game.panel.storeCount == "0") game.panel.storeCount = "100";
-    if (game.panel.salespersonCount == "0") game.panel.salespersonCount = "1000";
-    if (game.panel.productionCapacity == "0") game.panel.productionCapacity = "10";
     if (game.playerStatement.rows() == 0) game.playerStatement = Grid(9, 12);
     if (game.marketFigures.rows() == 0) {
         game.marketFigures = Grid(4, 2, 0, 0);

@@ -234,7 +234,7 @@ TEST(GameLoad, PanelControlsTakeTheLoadedValuesAndRewriteTheirCaptions) {
     EXPECT_EQ(loaded.panel.brandExpense, "45000");
 }
 
-TEST(GameLoad, NamesLeagueAndApplicantAreThoseOfTheLoadedGame) {
+TEST(GameLoad, NamesLeagueListsAndApplicantAreThoseOfTheLoadedGame) {
     Game game = test::richGame();  // company 3 has no staff
     std::string file = encodeGame(game);
 
@@ -254,6 +254,10 @@ TEST(GameLoad, NamesLeagueAndApplicantAreThoseOfTheLoadedGame) {
     EXPECT_EQ(other.f1Teams.text(1, team::TeamName), "テスト自動車");
     EXPECT_EQ(other.f1Season, game.f1Season);
     EXPECT_EQ(other.panel.applicantName, "");
+    std::vector<std::string> models;
+    for (int row = 1; row < game.modelTable(1).rows(); ++row) models.push_back(game.modelTable(1).text(row, model::ModelName));
+    EXPECT_EQ(other.ownModelList, models);
+    EXPECT_EQ(other.unassignedStaffCopy, game.unassignedStaff);
 }
 
 TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
