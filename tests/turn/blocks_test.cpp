@@ -4,6 +4,7 @@
 
 #include "core/numtext.h"
 #include "player/statement.h"
+#include "talent/person.h"
 #include "turn/blocks.h"
 #include "turn/scripted_host.h"
 #include "turn_fixture.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/numtext.h"
-#include "lifecycle/start_up.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
 #include "turn_fixture.h"
@@ -110,12 +109,6 @@ SimRun runSim(const std::string& arguments) {
     return run;
 }
 
-bool simCanPlay() {
-    Game game{Random(1)};
-    startUp(game);
-    return !game.staffList(PlayerCompany).isEmpty(1, person::Ability);
-}
-
 }  // namespace
 
 TEST(HeadlessDriver, RefusesBadOptionsAndUnreadableFilesWithAMessage) {
@@ -139,7 +132,6 @@ TEST(HeadlessDriver, RefusesBadOptionsAndUnreadableFilesWithAMessage) {
 
 TEST(HeadlessDriver, PlaysWholeGamesPastTheEndOfThePeriod) {
     if (!std::getenv("GEARHAVEN_SIM")) GTEST_SKIP() << "GEARHAVEN_SIM is not set";
-    if (!simCanPlay()) GTEST_SKIP() << "the talent tables are not built yet, so a new game has no staff";
     for (const char* seed : {"1", "2", "3"}) {
         SimRun run = runSim(std::string("--seed ") + seed + " --auto --market-size 500 --months 100");
         ASSERT_EQ(run.status, 0) << run.output;
