@@ -13,7 +13,8 @@ inline constexpr std::string_view AllCompanies = "すべての会社";
 
 // Builds the starting world into a game whose random stream is already seeded: the company sheet
 // and its share prices, the filter lists, the welcome lines, the talent tables and the staff deal,
-// the model tables and the player's car list. The new-game choices come after it (newGameStart).
+// the model tables, the player's car list and statement. The new-game choices come after it
+// (newGameStart).
 void startUp(Game& game);
 
 }  // namespace gh

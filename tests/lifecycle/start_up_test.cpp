@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/market_figures.h"
 #include "lifecycle/start_up.h"
+#include "player/statement.h"
 #include "support/new_game.h"
 #include "world/sheet.h"
 
@@ -50,4 +51,8 @@ TEST(StartUp, FillsTheListsAndTheWelcomeLines) {
     const Grid& models = game.modelTable(PlayerCompany);
     ASSERT_EQ(game.ownModelList.size(), static_cast<std::size_t>(models.rows() - 1));
     EXPECT_EQ(game.ownModelList[0], models.text(1, 0));
+
+    // The statement is read by the first month's sales before the month first fills it.
+    EXPECT_EQ(game.playerStatement.text(statement::UnitsSold.row, statement::UnitsSold.col), "0");
+    EXPECT_EQ(game.playerStatement.text(statement::Assets.row, statement::Assets.col), "3000");
 }
