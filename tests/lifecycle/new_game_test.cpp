@@ -62,6 +62,8 @@ TEST(NewGame, RecordsTheChoicesInTheWorld) {
     EXPECT_EQ(game.modelTable(PlayerCompany).text(1, model::ModelName), "ギア自動車");
     EXPECT_EQ(game.ownModelList, std::vector<std::string>{"ギア自動車"});
     EXPECT_EQ(game.companyFilter.items.at(PlayerCompany), "ギア自動車");
+    EXPECT_EQ(game.f1Standings.text(0, PlayerCompany), "ギア自動車");
+    EXPECT_NE(game.f1Standings.text(0, 2), "ギア自動車");
     EXPECT_EQ(game.marketFigures.text(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol), "ギア自動車");
     EXPECT_EQ(game.marketFigures.text(figures::MarketSizeRow, figures::MarketSizeCol), "3000");
     EXPECT_EQ(game.marketFigures.text(figures::GameYearsRow, figures::GameYearsCol), "29");
@@ -92,5 +94,6 @@ TEST(NewGame, ARefusedChoiceChangesNothing) {
         EXPECT_EQ(game.marketFigures, before.marketFigures) << c.why;
         EXPECT_EQ(game.ownModelList, before.ownModelList) << c.why;
         EXPECT_EQ(game.companyFilter.items, before.companyFilter.items) << c.why;
+        EXPECT_EQ(game.f1Standings, before.f1Standings) << c.why;
     }
 }
