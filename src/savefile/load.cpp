@@ -18,6 +18,7 @@
 #include "savefile/layout.h"
 #include "savefile/savefile.h"
 #include "talent/person.h"
+#include "turn/blocks.h"
 #include "world/league.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -266,9 +267,13 @@ void restoreCompanyNames(Game& game) {
                        game.marketFigures.text(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol));
 }
 
-// The main window's lists that no record reaches: the player's cars in table order, and the
-// dismissal panel's copy of the unassigned staff.
-void rebuildMainWindowLists(Game& game) {
+// The main window's displays that no record reaches: the department summary, the player's name
+// over the league standings, the player's cars in table order, and the dismissal panel's copy of
+// the unassigned staff.
+void rebuildMainWindow(Game& game) {
+    if (game.departmentSummary.rows() > 0) departmentSummaryValues(game);
+    if (game.f1Standings.rows() > 0)
+        game.f1Standings.setText(0, 1, game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)));
     const Grid& own = game.modelTable(PlayerCompany);
     game.ownModelList.clear();
     for (int row = 1; row < own.rows(); ++row) game.ownModelList.push_back(own.text(row, model::ModelName));
@@ -297,7 +302,7 @@ void apply(Game& game, SavedGame&& saved) {
     ensureLeagueTables(game);
     copyCells(game.f1Season, saved.season, 0, season::Rows - 1, 0, season::Cols - 1);
 
-    rebuildMainWindowLists(game);
+    rebuildMainWindow(game);
 
     // The applicant of the month belonged to the game that was running.
     game.panel.applicantName.clear();

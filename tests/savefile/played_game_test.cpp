@@ -1,0 +1,78 @@
+// Save and load in the middle of a played game: nothing the later months depend on may be missing
+// from the file.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "savefile/save_fixture.h"
+#include "savefile/savefile.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
+
+using namespace gh;
+
+namespace {
+
+void playMonths(Game& game, int months) {
+    ScriptedTurnHost host;
+    for (int i = 0; i < months; ++i) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played) << "month " << i;
+}
+
+Game automaticGame(std::uint64_t seed) {
+    Game game = test::savableNewGame(seed);
+    game.autoSwitch.fill(true);
+    return game;
+}
+
+// What the file does not hold, by design, carried over from the game that was saved: the random
+// stream, the main window's numbers kept between the steps, the league's teams and race tables
+// and the month last played.
+void carryOverWhatTheFileLeavesOut(Game& to, const Game& from) {
+    to.random = from.random;
+    to.priceReference = from.priceReference;
+    to.demandFactor = from.demandFactor;
+    to.materialPriceIndexCopy = from.materialPriceIndexCopy;
+    to.f1Teams = from.f1Teams;
+    to.f1Races = from.f1Races;
+    to.panel.playedMonth = from.panel.playedMonth;
+}
+
+::testing::AssertionResult sameFile(const std::string& a, const std::string& b) {
+    if (a == b) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size()
+                                         << ", first difference in record " << at / 25 + 1;
+}
+
+}  // namespace
+
+TEST(PlayedGameSave, SaveLoadSaveGivesTheSameBytesAfterManyMonths) {
+    Game game = automaticGame(21);
+    playMonths(game, 40);
+    std::string file = encodeGame(game);
+    Game other = automaticGame(22);
+    decodeGameInto(other, file);
+    EXPECT_TRUE(sameFile(encodeGame(other), file));
+}
+
+TEST(PlayedGameSave, MonthsAfterALoadAreTheMonthsThatFollowTheSave) {
+    struct Case { int before, after; };
+    for (auto [before, after] : {Case{1, 14}, {17, 12}}) {
+        Game straight = automaticGame(31);
+        playMonths(straight, before);
+        std::string file = encodeGame(straight);
+
+        // A game of another seed and another length takes the saved one's place.
+        Game loaded = automaticGame(32);
+        playMonths(loaded, before + 5);
+        loaded.autoSwitch.fill(false);
+        loaded.autoLevel.fill(0);
+        decodeGameInto(loaded, file);
+        carryOverWhatTheFileLeavesOut(loaded, straight);
+
+        playMonths(straight, after);
+        playMonths(loaded, after);
+        EXPECT_TRUE(sameFile(encodeGame(loaded), encodeGame(straight))) << before << " + " << after;
+        EXPECT_EQ(loaded.sheet.text(0, 1), straight.sheet.text(0, 1));
+    }
+}
