@@ -25,6 +25,7 @@ QTableWidget* table(int cols, QWidget* parent) {
     auto* result = new QTableWidget(0, cols, parent);
     result->setEditTriggers(QAbstractItemView::NoEditTriggers);
     result->setSelectionMode(QAbstractItemView::NoSelection);
+    result->setFocusPolicy(Qt::NoFocus);
     result->verticalHeader()->hide();
     result->verticalHeader()->setDefaultSectionSize(20);
     return result;
@@ -76,14 +77,19 @@ EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* p
     figures->addStretch();
 
     standings_ = table(standings::Cols, this);
-    standings_->setColumnWidth(standings::CompanyName, px(1600));
-    standings_->setFixedWidth(px(4000));
-    standings_->horizontalHeader()->setStretchLastSection(true);
+    standings_->setColumnWidth(standings::Place, px(700));
+    standings_->setColumnWidth(standings::CompanyName, px(1800));
+    standings_->setColumnWidth(standings::Score, px(900));
+    standings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    standings_->setFixedWidth(standings_->horizontalHeader()->length() + 2 * standings_->frameWidth());
 
     ranking_ = table(ranking::Cols, this);
+    ranking_->horizontalHeader()->setDefaultSectionSize(px(900));
+    ranking_->setColumnWidth(ranking::CompanyName, px(1500));
     ranking_->setColumnWidth(ranking::Difficulty, px(1000));
     ranking_->setColumnWidth(ranking::Years, px(500));
     ranking_->setColumnWidth(ranking::PlayedAt, px(1000));
+    // The date is the widest text; the last column takes the room that is left.
     ranking_->horizontalHeader()->setStretchLastSection(true);
 
     continue_ = new QPushButton(QStringLiteral("続ける"), this);
@@ -108,7 +114,7 @@ EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* p
     layout->addLayout(figures);
     layout->addLayout(tables, 1);
     layout->addLayout(buttons);
-    resize(960, 420);
+    resize(1040, 440);
 }
 
 EndOfPeriodWindow::~EndOfPeriodWindow() = default;
