@@ -35,8 +35,8 @@ public:
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
 
-    const std::string& text(int row, int col) const { return cells_[index(row, col)]; }
-    void setText(int row, int col, std::string text) { cells_[index(row, col)] = std::move(text); }
+    const std::string& text(int row, int col) const { return cell(row, col); }
+    void setText(int row, int col, std::string text) { cell(row, col) = std::move(text); }
     bool isEmpty(int row, int col) const { return text(row, col).empty(); }
 
     // Strict conversion; throws CellError for "" and anything else that is not a number.
@@ -56,18 +56,28 @@ public:
     bool operator==(const Grid&) const = default;
 
 private:
-    std::size_t index(int row, int col) const {
+    using Row = std::vector<std::string>;
+
+    void check(int row, int col) const {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
             throw std::out_of_range("grid cell (" + std::to_string(row) + ", " + std::to_string(col) +
                                     ") outside " + std::to_string(rows_) + " x " + std::to_string(cols_));
-        return static_cast<std::size_t>(row) * cols_ + col;
+    }
+    const std::string& cell(int row, int col) const {
+        check(row, col);
+        return table_[row][col];
+    }
+    std::string& cell(int row, int col) {
+        check(row, col);
+        return table_[row][col];
     }
 
     int rows_ = 0;
     int cols_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
-    std::vector<std::string> cells_;
+    // One vector a row: removing a row of the 10001-row pool moves row handles, not every later cell.
+    std::vector<Row> table_;
 };
 
 }  // namespace gh
