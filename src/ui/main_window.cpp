@@ -193,9 +193,15 @@ void MainWindow::buildFileFrame() {
     fileFrame_->setObjectName("fileFrame");
     fileFrame_->setAutoFillBackground(true);
     place(fileFrame_, 12240, 8520, 2880, 2280);
-    // Saving and loading come with the save-file format.
-    makeButton(fileFrame_, "保存", 120, 240, 1260, 375);
-    makeButton(fileFrame_, "開く", 1500, 240, 1260, 375);
+    save_ = makeButton(fileFrame_, "保存", 120, 240, 1260, 375);
+    save_->setObjectName("saveButton");
+    save_->setEnabled(true);
+    connect(save_, &QPushButton::clicked, this, &MainWindow::saveGame);
+    open_ = makeButton(fileFrame_, "開く", 1500, 240, 1260, 375);
+    open_->setObjectName("openButton");
+    open_->setEnabled(true);
+    connect(open_, &QPushButton::clicked, this, &MainWindow::openSavedGame);
+    files_ = std::make_unique<GameFileDialogs>(this);
     QPushButton* help = makeButton(fileFrame_, "HELP", 120, 690, 1260, 375);
     help->setObjectName("helpButton");
     help->setEnabled(true);

@@ -9,6 +9,7 @@
 
 #include "ui/department_panels.h"
 #include "ui/main_tables.h"
+#include "ui/save_load.h"
 
 class QAbstractButton;
 class QFrame;
@@ -50,6 +51,10 @@ public:
     GridView* grid(MainGrid id) const { return grids_.at(id); }
     const DepartmentPanels& panels() const { return *panels_; }
     QPushButton* nextMonthButton() const { return nextMonth_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* openButton() const { return open_; }
+    // The save and open dialogs; a test may put scripted ones in their place.
+    void setFileDialogs(std::unique_ptr<GameFileDialogs> dialogs) { files_ = std::move(dialogs); }
 
     // The game's own message boxes carry this title.
     static QString title() { return QStringLiteral("Gearhaven"); }
@@ -62,6 +67,12 @@ public slots:
     void toggleFileFrame();
     void showHelpMessage();
     void openHomepage();
+    // "保存": saves the game into a file the player chooses.
+    void saveGame();
+    // "開く": loads a saved game in place of the running one and shows it.
+    void openSavedGame();
+    // The new-game dialog's "開く": the game cannot be played or saved until a load succeeds.
+    void openSavedGameInstead();
 
 private:
     void buildToolbar();
@@ -95,6 +106,9 @@ private:
     QGroupBox* carInfoFrame_ = nullptr;
     QListWidget* ownModels_ = nullptr;
     QGroupBox* fileFrame_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* open_ = nullptr;
+    std::unique_ptr<GameFileDialogs> files_;
     QLabel* marketSize_ = nullptr;
     QLabel* gameYears_ = nullptr;
     QLabel* yearsLeft_ = nullptr;

@@ -102,6 +102,27 @@ void MainWindow::toggleSecretary() {
 
 void MainWindow::toggleCarInfo() { carInfoFrame_->setVisible(carInfoFrame_->isHidden()); }
 
+void MainWindow::saveGame() { files_->save(game_); }
+
+void MainWindow::openSavedGame() {
+    if (files_->load(game_)) {
+        refresh();
+        nextMonth_->setEnabled(true);
+        save_->setEnabled(true);
+    }
+    // Every load, however it ends, leaves the small layout's two frames closed.
+    if (layout_ == ScreenLayout::Small800x600) {
+        fileFrame_->hide();
+        carInfoFrame_->hide();
+    }
+}
+
+void MainWindow::openSavedGameInstead() {
+    nextMonth_->setEnabled(false);
+    save_->setEnabled(false);
+    openSavedGame();
+}
+
 void MainWindow::toggleFileFrame() { fileFrame_->setVisible(fileFrame_->isHidden()); }
 
 void MainWindow::showHelpMessage() { QMessageBox::information(this, title(), "F1キーを押すとHELPが表示されます。"); }

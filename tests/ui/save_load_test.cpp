@@ -6,7 +6,9 @@
 #include "lifecycle/start_up.h"
 #include "savefile/savefile.h"
 #include "talent/person.h"
+#include "ui/main_window.h"
 #include "ui/save_load.h"
+#include <QPushButton>
 
 using namespace gh;
 using namespace gh::ui;
@@ -90,6 +92,33 @@ private slots:
         dialogs.answer = dir.filePath("missing/game.ghv");
         QVERIFY(!dialogs.save(game));
         QCOMPARE(dialogs.told.size(), 2);
+    }
+
+    void mainWindowShowsTheLoadedGameAndKeepsPlayBlockedUntilALoadSucceeds() {
+        QTemporaryDir dir;
+        Game saved = startedGame(5, "保存した会社");
+        QVERIFY(saveGame(saved, dir.filePath("game.ghv").toStdString()));
+
+        Game game = startedGame(6, "今の会社");
+        MainWindow window(game);
+        auto owned = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs* dialogs = owned.get();
+        window.setFileDialogs(std::move(owned));
+
+        window.openSavedGameInstead();  // the new-game dialog's "開く", cancelled
+        QVERIFY(!window.nextMonthButton()->isEnabled());
+        QVERIFY(!window.saveButton()->isEnabled());
+
+        dialogs->answer = dir.filePath("game.ghv");
+        window.openButton()->click();
+        QVERIFY2(dialogs->told.isEmpty(), qPrintable(dialogs->told.join("\n")));
+        QVERIFY(window.nextMonthButton()->isEnabled());
+        QVERIFY(window.saveButton()->isEnabled());
+        QCOMPARE(QString::fromStdString(game.sheet.text(0, 1)), QStringLiteral("保存した会社"));
+
+        dialogs->answer = dir.filePath("copy.ghv");
+        window.saveButton()->click();
+        QVERIFY(QFile::exists(dir.filePath("copy.ghv")));
     }
 };
 
