@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dashboard.h"
+#include "core/numtext.h"
 #include "world/sheet.h"
 
 namespace gh {
@@ -55,8 +56,6 @@ constexpr double CostDecayFactor = 0.995;  // a model's unit cost, month by mont
 constexpr int HiringPoolMinimum = 15;      // rivals hire only from a pool larger than this
 constexpr float HiringChance = 0.3f;       // a rival's monthly chance to hire
 
-// A panel caption read as a number; throws when it holds none.
-double captionNumber(const std::string& caption);
 // The yearly rules run on the turn that plays December: the calendar already shows month 1.
 bool isNewYearTurn(const Game& game);
 

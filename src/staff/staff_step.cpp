@@ -11,11 +11,6 @@ namespace gh {
 
 // The calendar captions hold numbers in play; a damaged one stops the turn rather than letting a
 // yearly rule run, or not, by accident.
-double captionNumber(const std::string& caption) {
-    if (auto value = parseCellNumber(caption)) return *value;
-    throw std::runtime_error("the caption \"" + caption + "\" is not a number");
-}
-
 bool isNewYearTurn(const Game& game) { return captionNumber(game.panel.currentMonth) == 1; }
 
 void staffMonthStep(Game& game) {
