@@ -59,6 +59,10 @@ public:
     // The game's own message boxes carry this title.
     static QString title() { return QStringLiteral("Gearhaven"); }
 
+signals:
+    // The window became the active one (after start-up, after a dialog or report closed).
+    void activated();
+
 public slots:
     // "次の月へ": plays one month; the button stays disabled while the month runs.
     void playNextMonth();
@@ -73,6 +77,9 @@ public slots:
     void openSavedGame();
     // The new-game dialog's "開く": the game cannot be played or saved until a load succeeds.
     void openSavedGameInstead();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildToolbar();

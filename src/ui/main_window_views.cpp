@@ -1,6 +1,7 @@
 // What the player sees and switches without changing the company: the toolbar's views, the frame
 // toggles of the small layout, help and the homepage, and the start of a month.
 #include <QDesktopServices>
+#include <QEvent>
 #include <algorithm>
 #include <QFrame>
 #include <QGroupBox>
@@ -130,6 +131,11 @@ void MainWindow::showHelpMessage() { QMessageBox::information(this, title(), "F1
 void MainWindow::openHomepage() {
     // A missing browser is no reason to stop the game.
     QDesktopServices::openUrl(QUrl(HomepageAddress));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
 }
 
 void MainWindow::playNextMonth() {
