@@ -1,18 +1,24 @@
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <optional>
 
 #include "core/game.h"
-#include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
+#include "turn/main_window_tables.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/music.h"
+#include "ui/new_game_dialog.h"
+#include "ui/qt_turn_host.h"
 
 namespace {
 
-// "--screenshots DIR": plays a fixed new game without a player and saves the windows as pictures
-// for the documentation, then quits.
+// "--screenshots DIR": starts a new game with a fixed seed and name, saves the new-game dialog and
+// the main window in both layouts as pictures for the documentation, and quits.
 std::optional<QString> screenshotFolder(const QStringList& arguments) {
     const qsizetype at = arguments.indexOf("--screenshots");
     if (at < 0 || at + 1 >= arguments.size()) return std::nullopt;
@@ -24,6 +30,24 @@ void saveShot(QWidget& window, const QString& folder, const QString& name) {
     window.grab().save(QDir(folder).filePath(name));
 }
 
+void takeScreenshots(gh::ui::NewGameDialog& dialog, gh::ui::MainWindow& window, const QString& folder) {
+    QDir().mkpath(folder);
+    dialog.setMessenger([](const QString&) {});
+    QTimer::singleShot(300, &dialog, [&dialog, &window, folder] {
+        dialog.nameBox()->setText(QStringLiteral("ギア自動車"));
+        saveShot(dialog, folder, "new-game-dialog.png");
+        dialog.newGameButton()->click();
+        QTimer::singleShot(300, &window, [&window, folder] {
+            saveShot(window, folder, "main-window-1024x768.png");
+            window.applyLayout(gh::ui::ScreenLayout::Small800x600);
+            QTimer::singleShot(300, &window, [&window, folder] {
+                saveShot(window, folder, "main-window-800x600.png");
+                QApplication::quit();
+            });
+        });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,27 +56,33 @@ int main(int argc, char** argv) {
     gh::ui::useGameFont();
     const std::optional<QString> shots = screenshotFolder(QApplication::arguments());
 
+    // Music plays from the start; a machine without sound goes on in silence.
+    gh::ui::SoundDevice sound;
+    std::unique_ptr<gh::ui::MusicPort> mainPort = sound.makePort();
+    gh::ui::BackgroundMusic music(*mainPort, gh::ui::dataFile(QStringLiteral("m1107.mid")));
+    if (!shots) music.start();
+    gh::ui::HelpWindow help;
+    help.listenForF1();
+
     constexpr std::uint64_t ScreenshotSeed = 20240601;
     gh::Game game{gh::Random(shots ? ScreenshotSeed : gh::Random::clockSeed())};
     gh::startUp(game);
-    if (shots) {
-        gh::NewGameChoices choices;
-        choices.companyName = "ギア自動車";
-        (void)gh::newGameStart(game, choices);
-    }
-    gh::ui::MainWindow window(game);
-    window.show();
+    gh::initMainWindowTables(game);
 
-    if (shots) {
-        QDir().mkpath(*shots);
-        QTimer::singleShot(300, &window, [&] {
-            saveShot(window, *shots, "main-window-1024x768.png");
-            window.applyLayout(gh::ui::ScreenLayout::Small800x600);
-            QTimer::singleShot(300, &window, [&] {
-                saveShot(window, *shots, "main-window-800x600.png");
-                QApplication::quit();
-            });
-        });
-    }
+    gh::ui::QtTurnHost host(nullptr, &sound, &music);
+    gh::ui::MainWindow window(game, &host);
+    host.setOwner(&window);
+
+    gh::ui::NewGameDialog dialog(game, shots ? nullptr : &music);
+    QObject::connect(&dialog, &gh::ui::NewGameDialog::layoutChosen, &window, [&window](bool small) {
+        window.applyLayout(small ? gh::ui::ScreenLayout::Small800x600 : gh::ui::ScreenLayout::Large1024x768);
+    });
+    if (shots) takeScreenshots(dialog, window, *shots);
+    if (dialog.exec() == gh::ui::NewGameDialog::Closed) return 0;
+
+    // A player who turned the music off hears it stop as soon as the main window is in front.
+    QObject::connect(&window, &gh::ui::MainWindow::activated, &music, [&music, &dialog] { music.gate(dialog.musicOn()); });
+    window.refresh();
+    window.show();
     return app.exec();
 }

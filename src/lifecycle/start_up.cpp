@@ -70,6 +70,7 @@ void startUp(Game& game) {
     dealStaff(game);
     buildModelTables(game);
     fillOwnModelList(game);
+    game.unassignedStaffCopy = game.unassignedStaff;
 }
 
 }  // namespace gh

@@ -302,24 +302,22 @@ void DepartmentPanels::buildF1(QGroupBox* box) {
 }
 
 void DepartmentPanels::buildAutomation(QGroupBox* box) {
-    struct Department { const char* caption; int level; };
-    const Department departments[] = {
-        {"登用", 10}, {"解雇", 0}, {"店舗", 5}, {"ﾌﾞﾗﾝﾄﾞ", 5}, {"広告", 5}, {"新車開発", 5},
-        {"ﾓﾃﾞﾙﾁｪﾝｼﾞ", 5}, {"生産", 5}, {"技術", 5}, {"金融", 5}, {"裏F１", 5},
-    };
+    const char* const departments[] = {"登用", "解雇", "店舗", "ﾌﾞﾗﾝﾄﾞ", "広告", "新車開発",
+                                       "ﾓﾃﾞﾙﾁｪﾝｼﾞ", "生産", "技術", "金融", "裏F１"};
     int top = 270;
-    for (const Department& department : departments) {
-        makeCaption(box, department.caption, 240, top, 1080, 240);
+    for (const char* department : departments) {
+        autoCaptions_.push_back(makeCaption(box, department, 240, top, 1080, 240));
         auto* automatic = new QCheckBox("自動", box);
         automatic->setToolTip("チェックを入れると自動");
         place(automatic, 1320, top, 780, 240);
         automatic->setEnabled(false);
+        autoSwitches_.push_back(automatic);
         makeCaption(box, "MIN", 2160, top, 420, 240);
         auto* level = new QSlider(Qt::Horizontal, box);
         level->setRange(0, 10);
-        level->setValue(department.level);
         place(level, 2580, top, 1335, 240);
         level->setEnabled(false);
+        autoLevels_.push_back(level);
         makeCaption(box, "MAX", 3960, top, 480, 240);
         top += 245;
     }
@@ -360,7 +358,17 @@ void mirrorFilter(QListWidget* list, const FilterList& filter) {
 
 void DepartmentPanels::refresh(const Game& game) {
     for (const DashboardLabel& shown : dashboardLabels_) shown.label->setText(QString::fromStdString(game.panel.*shown.field));
-    mirrorList(unassignedStaff_, game.unassignedStaff);
+    mirrorList(unassignedStaff_, game.unassignedStaffCopy);
+    for (std::size_t i = 0; i < autoSwitches_.size() && i < game.autoSwitch.size(); ++i) {
+        const QSignalBlocker switchBlocker(autoSwitches_[i]);
+        const QSignalBlocker levelBlocker(autoLevels_[i]);
+        autoSwitches_[i]->setChecked(game.autoSwitch[i]);
+        autoLevels_[i]->setValue(game.autoLevel[i]);
+        // An automatic department's caption turns light red.
+        QPalette palette = autoCaptions_[i]->palette();
+        palette.setColor(QPalette::WindowText, game.autoSwitch[i] ? paletteColor(12) : QColor(Qt::black));
+        autoCaptions_[i]->setPalette(palette);
+    }
     mirrorFilter(companyFilter_, game.companyFilter);
     mirrorFilter(categoryFilter_, game.categoryFilter);
     if (game.sheetBuilt)

@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSlider>
 #include <array>
 #include <string>
 #include <vector>
@@ -95,6 +97,9 @@ private:
     QListWidget* companyFilter_ = nullptr;
     QListWidget* categoryFilter_ = nullptr;
     QLabel* materialPrice_ = nullptr;
+    std::vector<QLabel*> autoCaptions_;
+    std::vector<QCheckBox*> autoSwitches_;
+    std::vector<QSlider*> autoLevels_;
     std::vector<DashboardLabel> dashboardLabels_;
 };
 

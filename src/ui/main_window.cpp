@@ -52,13 +52,25 @@ constexpr ToolbarButton ToolbarButtons[17] = {
     {"株", nullptr},
 };
 
-// The display tables that live in the Game; a table the engine does not hold yet keeps its
-// designed, empty shape on screen.
 const Grid* engineGrid(const Game& game, MainGrid id) {
+    const Grid* table = nullptr;
     switch (id) {
-        case MainGrid::MarketFigures: return game.marketFigures.rows() > 0 ? &game.marketFigures : nullptr;
-        default: return nullptr;
+        case MainGrid::FilteredModels: table = &game.filteredModels; break;
+        case MainGrid::AllModels: table = &game.allModels; break;
+        case MainGrid::CompanyComparison: table = &game.companyComparison; break;
+        case MainGrid::MarketFigures: table = &game.marketFigures; break;
+        case MainGrid::F1Standings: table = &game.f1Standings; break;
+        case MainGrid::ModelChangeInfo: table = &game.modelChangeInfo; break;
+        case MainGrid::AdInfo: table = &game.adInfo; break;
+        case MainGrid::DepartmentSummary: table = &game.departmentSummary; break;
+        case MainGrid::OwnStaff: table = &game.ownStaff; break;
+        case MainGrid::AllStaff: table = &game.allStaff; break;
+        case MainGrid::CarInfo: table = &game.carInfo; break;
+        case MainGrid::PlayerStatement: table = &game.playerStatement; break;
+        case MainGrid::MessageLog: break;  // shown from the log's lines
     }
+    // A table not laid out yet keeps the designed, empty shape on screen.
+    return table && table->rows() > 0 ? table : nullptr;
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }

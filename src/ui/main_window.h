@@ -4,6 +4,7 @@
 // Every value it shows comes from the Game; it changes the game only on the player's own gesture.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -56,6 +57,9 @@ public:
     // The save and open dialogs; a test may put scripted ones in their place.
     void setFileDialogs(std::unique_ptr<GameFileDialogs> dialogs) { files_ = std::move(dialogs); }
 
+    // How the window tells the player something; a message box unless a test listens instead.
+    void setMessenger(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }
+
     // The game's own message boxes carry this title.
     static QString title() { return QStringLiteral("Gearhaven"); }
 
@@ -92,11 +96,13 @@ private:
     void showView(std::initializer_list<Panel> shownPanels, std::initializer_list<MainGrid> shownGrids);
     void showF1View();
     void rebuildAdModelList();
+    void tell(const QString& message);
 
     Game& game_;
     std::unique_ptr<TurnHost> ownHost_;
     TurnHost* host_;
     ScreenLayout layout_ = ScreenLayout::Large1024x768;
+    std::function<void(const QString&)> tell_;
 
     std::array<QToolButton*, 17> toolbar_{};
     std::unique_ptr<DepartmentPanels> panels_;

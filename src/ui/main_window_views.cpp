@@ -1,5 +1,6 @@
 // What the player sees and switches without changing the company: the toolbar's views, the frame
 // toggles of the small layout, help and the homepage, and the start of a month.
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <algorithm>
@@ -12,6 +13,8 @@
 
 #include "core/game.h"
 #include "core/numtext.h"
+#include "turn/turn.h"
+#include "ui/help_window.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "world/model_table.h"
@@ -34,7 +37,12 @@ void MainWindow::pressToolbarButton(int index) {
                                                                MainGrid::OwnStaff};
     switch (index) {
         case 1: showView({Panel::Hire}, ownDepartment); break;
-        case 2: showView({Panel::Fire}, ownDepartment); break;
+        case 2:
+            showView({Panel::Fire}, ownDepartment);
+            // The dismissal list catches up with the appointments made since it was last shown.
+            game_.unassignedStaffCopy = game_.unassignedStaff;
+            refresh();
+            break;
         case 3: showView({Panel::Store}, ownDepartment); break;
         case 4: showView({Panel::Brand}, ownDepartment); break;
         case 5:
@@ -75,7 +83,7 @@ void MainWindow::showF1View() {
         panels_->panel(Panel::F1)->show();
         grids_.at(MainGrid::F1Standings)->show();
     } else {
-        QMessageBox::information(this, title(), "裏F1は４年目から開幕します。");
+        tell("裏F1は４年目から開幕します。");
     }
     panels_->panel(Panel::Advertising)->hide();
     for (MainGrid id : {MainGrid::DepartmentSummary, MainGrid::PlayerStatement, MainGrid::CompanyComparison,
@@ -126,7 +134,14 @@ void MainWindow::openSavedGameInstead() {
 
 void MainWindow::toggleFileFrame() { fileFrame_->setVisible(fileFrame_->isHidden()); }
 
-void MainWindow::showHelpMessage() { QMessageBox::information(this, title(), "F1キーを押すとHELPが表示されます。"); }
+void MainWindow::showHelpMessage() { tell(HelpButtonMessage); }
+
+void MainWindow::tell(const QString& message) {
+    if (tell_)
+        tell_(message);
+    else
+        QMessageBox::information(this, title(), message);
+}
 
 void MainWindow::openHomepage() {
     // A missing browser is no reason to stop the game.
@@ -139,9 +154,25 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::playNextMonth() {
+    if (!nextMonth_->isEnabled()) return;
     nextMonth_->setEnabled(false);
+    TurnOutcome outcome = TurnOutcome::Played;
+    try {
+        outcome = playTurn(game_, *host_);
+    } catch (const std::exception& error) {
+        // A damaged table stops the month where it was met; the player keeps the window.
+        tell(QString::fromStdString(error.what()));
+    }
+    // Every month the world step applies the model filters, which brings the filtered list forward
+    // in place of the full one; the department tables stay on top of it.
+    grids_.at(MainGrid::AllModels)->hide();
+    grids_.at(MainGrid::FilteredModels)->show();
     refresh();
     nextMonth_->setEnabled(true);
+    if (outcome != TurnOutcome::Played) {
+        close();
+        QApplication::quit();
+    }
 }
 
 }  // namespace gh::ui

@@ -2,13 +2,19 @@
 
 #include <QMessageBox>
 
+#include "ui/end_of_period_window.h"
+#include "ui/music.h"
+
 namespace gh::ui {
 
 namespace {
 const QString Title = QStringLiteral("Gearhaven");
 }
 
-QtTurnHost::QtTurnHost(QWidget* owner) : owner_(owner) {}
+QtTurnHost::QtTurnHost(QWidget* owner, SoundDevice* sound, BackgroundMusic* mainMusic)
+    : owner_(owner), sound_(sound), mainMusic_(mainMusic) {}
+
+QtTurnHost::~QtTurnHost() = default;
 
 bool QtTurnHost::askYesNo(const std::string& message) {
     return QMessageBox::question(owner_, Title, QString::fromStdString(message), QMessageBox::Yes | QMessageBox::No,
@@ -21,8 +27,19 @@ void QtTurnHost::notify(const std::string& message) {
 
 void QtTurnHost::showReport(Game&) {}
 
-EndOfPeriodChoice QtTurnHost::showEndOfPeriod(Game&) { return EndOfPeriodChoice::Continue; }
+EndOfPeriodChoice QtTurnHost::showEndOfPeriod(Game& game) {
+    // The period's own piece takes over from the main window's.
+    if (mainMusic_) mainMusic_->close();
+    if (!endOfPeriod_) {
+        if (sound_) periodPort_ = sound_->makePort();
+        endOfPeriod_ = std::make_unique<EndOfPeriodWindow>(rankingFolder(), periodPort_.get(), owner_);
+    }
+    return endOfPeriod_->showFor(game);
+}
 
-void QtTurnHost::showBankruptcy(Game&) {}
+void QtTurnHost::showBankruptcy(Game&) {
+    BankruptcyNotice notice(owner_);
+    notice.exec();
+}
 
 }  // namespace gh::ui

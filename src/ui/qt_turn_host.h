@@ -2,14 +2,26 @@
 // The turn's questions and windows, answered with modal windows over the main window.
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "turn/turn_host.h"
 
 namespace gh::ui {
 
+class BackgroundMusic;
+class EndOfPeriodWindow;
+class MusicPort;
+class SoundDevice;
+
 class QtTurnHost : public TurnHost {
 public:
-    explicit QtTurnHost(QWidget* owner);
+    // sound plays the end-of-period piece and mainMusic is closed when the period ends; either may
+    // be null (no music).
+    explicit QtTurnHost(QWidget* owner = nullptr, SoundDevice* sound = nullptr, BackgroundMusic* mainMusic = nullptr);
+    ~QtTurnHost() override;
+
+    // The window the modal windows stand over.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
     bool askYesNo(const std::string& message) override;
     void notify(const std::string& message) override;
@@ -19,6 +31,10 @@ public:
 
 private:
     QPointer<QWidget> owner_;
+    SoundDevice* sound_;
+    BackgroundMusic* mainMusic_;
+    std::unique_ptr<MusicPort> periodPort_;
+    std::unique_ptr<EndOfPeriodWindow> endOfPeriod_;
 };
 
 }  // namespace gh::ui

@@ -10,6 +10,8 @@
 #include "core/market_figures.h"
 #include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
+#include "turn/main_window_tables.h"
+#include "turn/scripted_host.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
@@ -23,6 +25,7 @@ namespace {
 Game newGame(const std::string& name = "テスト自動車") {
     Game game{Random(77)};
     startUp(game);
+    initMainWindowTables(game);
     NewGameChoices choices;
     choices.companyName = name;
     if (auto refusal = newGameStart(game, choices)) qFatal("new game refused: %s", refusal->c_str());
@@ -94,6 +97,71 @@ private slots:
         QCOMPARE(figures->cellText(figures::MarketSizeRow, figures::MarketSizeCol), QString("1000"));
         QCOMPARE(figures->cellText(figures::GameYearsRow, figures::GameYearsCol), QString("12"));
         QCOMPARE(figures->cellText(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol), QString("テスト自動車"));
+    }
+
+    void showsTheEngineTables() {
+        Game game = newGame();
+        MainWindow window(game);
+        GridView* summary = window.grid(MainGrid::DepartmentSummary);
+        QCOMPARE(summary->cellText(0, 0), QString("店舗"));
+        QCOMPARE(summary->cellText(1, 0), QString("店舗数"));
+        QCOMPARE(summary->cellText(0, 10), QString("裏F1"));
+        GridView* statement = window.grid(MainGrid::PlayerStatement);
+        QCOMPARE(statement->cellText(0, 8), QString("企業データ"));
+        QCOMPARE(statement->cellText(1, 9), QString("3000"));
+        QCOMPARE(statement->cellText(2, 9), QString("3000"));
+        QCOMPARE(statement->cellText(1, 1), QString("0"));
+        GridView* models = window.grid(MainGrid::AllModels);
+        QCOMPARE(models->cellText(0, 1), QString("年間販売台数\n　(台)"));
+        QCOMPARE(models->cellText(0, 14), QString("企業名"));
+        GridView* comparison = window.grid(MainGrid::CompanyComparison);
+        QCOMPARE(comparison->cellText(0, 1), QString("店舗"));
+        QCOMPARE(comparison->cellText(1, 1), QString::fromStdString(game.sheet.text(sheet::StoreCount, 0)));
+        QCOMPARE(window.grid(MainGrid::F1Standings)->cellText(0, 1), QString("テスト自動車"));
+        QCOMPARE(window.grid(MainGrid::F1Standings)->cellText(2, 0), QString("第1戦"));
+        QCOMPARE(window.grid(MainGrid::OwnStaff)->cellText(0, 1), QString("能力"));
+        QCOMPARE(window.grid(MainGrid::CarInfo)->cellText(27, 0), QString("販売開始年月"));
+        QCOMPARE(window.grid(MainGrid::AdInfo)->cellText(2, 0), QString("利益"));
+    }
+
+    void nextMonthPlaysATurnAndShowsItsResult() {
+        Game game = newGame();
+        ScriptedTurnHost host;
+        MainWindow window(game, &host);
+        QStringList told;
+        window.setMessenger([&told](const QString& message) { told << message; });
+        window.nextMonthButton()->click();
+        // A month that meets a damaged table says why and leaves the window usable.
+        QVERIFY(told.size() <= 1);
+        QCOMPARE(labelText(window, "currentMonth"), QString::fromStdString(game.panel.currentMonth));
+        QCOMPARE(labelText(window, "cash"), QString::fromStdString(game.panel.cash));
+        QVERIFY(window.nextMonthButton()->isEnabled());
+        // The welcome lines are gone; the log shows the month's lines below its header row.
+        GridView* log = window.grid(MainGrid::MessageLog);
+        QCOMPARE(log->rowCount(), 1 + static_cast<int>(game.messageLog.size()));
+        if (!game.messageLog.empty()) QCOMPARE(log->cellText(1, 0), QString::fromStdString(game.messageLog[0].text));
+        QVERIFY(!window.grid(MainGrid::FilteredModels)->isHidden());
+        QVERIFY(window.grid(MainGrid::AllModels)->isHidden());
+        QCOMPARE(window.grid(MainGrid::OwnStaff)->rowCount(), game.ownStaff.rows());
+    }
+
+    void leagueViewWaitsForTheFourthYear() {
+        Game game = newGame();
+        MainWindow window(game);
+        QStringList told;
+        window.setMessenger([&told](const QString& message) { told << message; });
+        window.pressToolbarButton(3);
+        game.panel.yearNumber = "3";
+        window.pressToolbarButton(11);
+        QCOMPARE(told, QStringList{"裏F1は４年目から開幕します。"});
+        QVERIFY(window.panels().panel(Panel::F1)->isHidden());
+        QVERIFY(window.panels().panel(Panel::Store)->isHidden());
+        QVERIFY(window.grid(MainGrid::F1Standings)->isHidden());
+        QVERIFY(window.grid(MainGrid::DepartmentSummary)->isHidden());
+        QVERIFY(!window.grid(MainGrid::OwnStaff)->isHidden());
+
+        window.findChild<QPushButton*>("helpButton")->click();
+        QCOMPARE(told.last(), QString("F1キーを押すとHELPが表示されます。"));
     }
 
     void laysOutTheTablesInTwips() {
