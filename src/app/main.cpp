@@ -8,7 +8,6 @@
 
 #include "core/game.h"
 #include "lifecycle/start_up.h"
-#include "turn/main_window_tables.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/music.h"
@@ -67,7 +66,6 @@ int main(int argc, char** argv) {
     constexpr std::uint64_t ScreenshotSeed = 20240601;
     gh::Game game{gh::Random(shots ? ScreenshotSeed : gh::Random::clockSeed())};
     gh::startUp(game);
-    gh::initMainWindowTables(game);
 
     gh::ui::QtTurnHost host(nullptr, &sound, &music);
     gh::ui::MainWindow window(game, &host);
@@ -77,12 +75,15 @@ int main(int argc, char** argv) {
     QObject::connect(&dialog, &gh::ui::NewGameDialog::layoutChosen, &window, [&window](bool small) {
         window.applyLayout(small ? gh::ui::ScreenLayout::Small800x600 : gh::ui::ScreenLayout::Large1024x768);
     });
+    dialog.setCanOpenSavedGames(true);
     if (shots) takeScreenshots(dialog, window, *shots);
-    if (dialog.exec() == gh::ui::NewGameDialog::Closed) return 0;
+    const int outcome = dialog.exec();
+    if (outcome == gh::ui::NewGameDialog::Closed) return 0;
 
     // A player who turned the music off hears it stop as soon as the main window is in front.
     QObject::connect(&window, &gh::ui::MainWindow::activated, &music, [&music, &dialog] { music.gate(dialog.musicOn()); });
     window.refresh();
     window.show();
+    if (outcome == gh::ui::NewGameDialog::OpenSavedGame) window.openSavedGameInstead();
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "ui/grid_view.h"
 #include "ui/qt_turn_host.h"
+#include "ui/save_load.h"
 #include "ui/secretary_picture.h"
 #include "ui/twips.h"
 #include "world/model_table.h"

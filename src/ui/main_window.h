@@ -103,6 +103,7 @@ private:
     TurnHost* host_;
     ScreenLayout layout_ = ScreenLayout::Large1024x768;
     std::function<void(const QString&)> tell_;
+    std::unique_ptr<GameFileDialogs> files_;
 
     std::array<QToolButton*, 17> toolbar_{};
     std::unique_ptr<DepartmentPanels> panels_;
@@ -121,7 +122,6 @@ private:
     QGroupBox* fileFrame_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* open_ = nullptr;
-    std::unique_ptr<GameFileDialogs> files_;
     QLabel* marketSize_ = nullptr;
     QLabel* gameYears_ = nullptr;
     QLabel* yearsLeft_ = nullptr;

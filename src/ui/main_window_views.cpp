@@ -15,6 +15,7 @@
 #include "core/numtext.h"
 #include "turn/turn.h"
 #include "ui/help_window.h"
+#include "ui/save_load.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "world/model_table.h"
@@ -127,6 +128,11 @@ void MainWindow::openSavedGame() {
 }
 
 void MainWindow::openSavedGameInstead() {
+    // In the small layout the frames come forward while the file dialog is open.
+    if (layout_ == ScreenLayout::Small800x600) {
+        carInfoFrame_->show();
+        fileFrame_->show();
+    }
     nextMonth_->setEnabled(false);
     save_->setEnabled(false);
     openSavedGame();

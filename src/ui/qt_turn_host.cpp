@@ -4,6 +4,7 @@
 
 #include "ui/end_of_period_window.h"
 #include "ui/music.h"
+#include "ui/report_window.h"
 
 namespace gh::ui {
 
@@ -25,7 +26,10 @@ void QtTurnHost::notify(const std::string& message) {
     QMessageBox::information(owner_, Title, QString::fromStdString(message));
 }
 
-void QtTurnHost::showReport(Game&) {}
+void QtTurnHost::showReport(Game& game) {
+    if (!report_) report_ = std::make_unique<ReportWindow>(owner_);
+    report_->present(game);
+}
 
 EndOfPeriodChoice QtTurnHost::showEndOfPeriod(Game& game) {
     // The period's own piece takes over from the main window's.

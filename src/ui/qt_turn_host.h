@@ -10,6 +10,7 @@ namespace gh::ui {
 
 class BackgroundMusic;
 class EndOfPeriodWindow;
+class ReportWindow;
 class MusicPort;
 class SoundDevice;
 
@@ -35,6 +36,7 @@ private:
     BackgroundMusic* mainMusic_;
     std::unique_ptr<MusicPort> periodPort_;
     std::unique_ptr<EndOfPeriodWindow> endOfPeriod_;
+    std::unique_ptr<ReportWindow> report_;
 };
 
 }  // namespace gh::ui

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/game.h"
 #include "core/market_figures.h"
 #include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
-#include "turn/main_window_tables.h"
 #include "turn/scripted_host.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
@@ -25,7 +25,6 @@ namespace {
 Game newGame(const std::string& name = "テスト自動車") {
     Game game{Random(77)};
     startUp(game);
-    initMainWindowTables(game);
     NewGameChoices choices;
     choices.companyName = name;
     if (auto refusal = newGameStart(game, choices)) qFatal("new game refused: %s", refusal->c_str());
@@ -37,6 +36,20 @@ QString labelText(const QWidget& window, const char* name) {
     if (!label) qFatal("no label %s", name);
     return label->text();
 }
+
+// The player's answers to the file dialogs, given in advance.
+class ScriptedFiles : public GameFileDialogs {
+public:
+    explicit ScriptedFiles(QString* file, QStringList* told) : GameFileDialogs(nullptr), file_(file), told_(told) {}
+
+protected:
+    QString chooseFile(bool) override { return *file_; }
+    void tell(const QString& message) override { *told_ << message; }
+
+private:
+    QString* file_;
+    QStringList* told_;
+};
 
 QStringList items(const QListWidget* list) {
     QStringList texts;
@@ -162,6 +175,34 @@ private slots:
 
         window.findChild<QPushButton*>("helpButton")->click();
         QCOMPARE(told.last(), QString("F1キーを押すとHELPが表示されます。"));
+    }
+
+    void openAtStartWaitsForALoadedGame() {
+        Game game = newGame();
+        QString file;  // the player cancels
+        QStringList told;
+        MainWindow window(game);
+        window.setFileDialogs(std::make_unique<ScriptedFiles>(&file, &told));
+        window.applyLayout(ScreenLayout::Small800x600);
+        window.openSavedGameInstead();
+        QVERIFY(!window.nextMonthButton()->isEnabled());
+        QVERIFY(!window.findChild<QPushButton*>("saveButton")->isEnabled());
+        QVERIFY(window.findChild<QGroupBox*>("fileFrame")->isHidden());
+        QVERIFY(told.isEmpty());
+
+        // A game saved by another window loads into this one and the month can be played again.
+        QTemporaryDir folder;
+        file = folder.filePath("saved.ghv");
+        Game saved = newGame("セーブ自動車");
+        MainWindow saver(saved);
+        saver.setFileDialogs(std::make_unique<ScriptedFiles>(&file, &told));
+        saver.findChild<QPushButton*>("saveButton")->click();
+        window.findChild<QPushButton*>("openButton")->click();
+        QVERIFY2(told.isEmpty(), qPrintable(told.join("/")));
+        QCOMPARE(game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)), std::string("セーブ自動車"));
+        QCOMPARE(items(window.findChild<QListWidget*>("ownModelList")), QStringList{"セーブ自動車"});
+        QVERIFY(window.nextMonthButton()->isEnabled());
+        QVERIFY(window.findChild<QPushButton*>("saveButton")->isEnabled());
     }
 
     void laysOutTheTablesInTwips() {
