@@ -260,10 +260,9 @@ void DepartmentPanels::buildProduction(QGroupBox* box) {
     addValueRow(box, 690, "生産コスト", &Dashboard::productionCost);
     addValueRow(box, 1020, "品質", &Dashboard::productionQuality, "この値は車の売れ行きを左右します。");
     addValueRow(box, 1350, "労働者能力", &Dashboard::workerAbility);
-    makeCaption(box, "材料価格", CaptionLeft, 1680, CaptionWidth);
-    materialPrice_ = makeValueLabel(box, ValueLeft, 1680, ValueWidth);
-    materialPrice_->setObjectName("materialPrice");
-    addManagerRow(box, 2400, "生産責任者", &Dashboard::productionManagerName,
+    addValueRow(box, 1680, "材料価格", &Dashboard::materialPriceDisplay);
+    addValueRow(box, 2010, "スケールメリット", &Dashboard::scaleMeritDisplay);
+    addManagerRow(box, 2460, "生産責任者", &Dashboard::productionManagerName,
                   &Dashboard::productionManagerAbility);
 }
 
@@ -371,9 +370,6 @@ void DepartmentPanels::refresh(const Game& game) {
     }
     mirrorFilter(companyFilter_, game.companyFilter);
     mirrorFilter(categoryFilter_, game.categoryFilter);
-    if (game.sheetBuilt)
-        materialPrice_->setText(
-            QString::fromStdString(game.sheet.text(sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol)));
 }
 
 }  // namespace gh::ui

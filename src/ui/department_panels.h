@@ -96,7 +96,6 @@ private:
     QListWidget* modelChangeCandidates_ = nullptr;
     QListWidget* companyFilter_ = nullptr;
     QListWidget* categoryFilter_ = nullptr;
-    QLabel* materialPrice_ = nullptr;
     std::vector<QLabel*> autoCaptions_;
     std::vector<QCheckBox*> autoSwitches_;
     std::vector<QSlider*> autoLevels_;

@@ -36,6 +36,11 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // Titles fill their designed widths as they did on the platform the layout was drawn for.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    setFont(small);
+    setTextElideMode(Qt::ElideNone);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     for (int r = 0; r < rows; ++r)
@@ -65,7 +70,8 @@ QTableView* GridView::makeFrozenView() {
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setFrameStyle(QFrame::NoFrame);
-    view->setWordWrap(false);
+    view->setFont(font());
+    view->setTextElideMode(Qt::ElideNone);
     view->raise();
     return view;
 }
@@ -78,6 +84,7 @@ void GridView::updateFrozenViews() {
     for (QTableView* view : {frozenRows_, frozenCols_, frozenCorner_}) {
         if (!view) continue;
         const bool keepsRows = view != frozenCols_, keepsCols = view != frozenRows_;
+        view->setWordWrap(wordWrap());
         for (int c = 0; c < columnCount(); ++c) {
             view->setColumnWidth(c, columnWidth(c));
             view->setColumnHidden(c, keepsCols && c >= fixedCols_);

@@ -52,6 +52,8 @@ void layOutTitleValueBlocks(GridView& view) {
 }
 
 void layOutModelsGrid(GridView& view) {
+    // The two-line titles are longer than their narrow columns; they wrap inside the tall header.
+    view.setWordWrap(true);
     view.setRowHeightTwips(0, 600);
     constexpr int widths[] = {1000, 800, 700, 800, 800, 800, 800, 800, 800, 700, 700, 1000, 300, 900, 800};
     for (int col = 0; col < 15; ++col) view.setColumnWidthTwips(col, widths[col]);

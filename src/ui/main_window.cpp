@@ -284,6 +284,9 @@ void MainWindow::refresh() {
     cash_->setText(qs(panel.cash));
     year_->setText(qs(panel.yearNumber));
     month_->setText(qs(panel.currentMonth));
+    marketSize_->setText(qs(panel.marketSizeDisplay));
+    gameYears_->setText(qs(panel.gameYearsDisplay));
+    yearsLeft_->setText(qs(panel.yearsLeftDisplay));
     panels_->refresh(game_);
 
     for (auto [id, view] : grids_)
