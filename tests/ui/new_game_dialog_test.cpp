@@ -181,6 +181,14 @@ private slots:
         QCOMPARE(help.windowModality(), Qt::ApplicationModal);
         QCOMPARE(f.dialog->companyName(), QString());
     }
+
+    void helpOutsideAModalDialogLeavesTheOtherWindowsUsable() {
+        gh::ui::HelpWindow help;
+        help.present();
+        QCOMPARE(help.windowModality(), Qt::NonModal);
+        gh::ui::HelpWindow missing("/nonexistent/help.html");
+        QVERIFY(!missing.hasPage());
+    }
 };
 
 QTEST_MAIN(NewGameDialogTest)
