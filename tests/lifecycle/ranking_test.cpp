@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "lifecycle/period_end.h"
 #include "lifecycle/ranking.h"
 #include "lifecycle/scored_game.h"
 
@@ -205,4 +206,19 @@ TEST(RankingEntryOfGame, CopiesThePlayersFiguresAsTheirTexts) {
         EXPECT_EQ(rankingEntry(game, "0", "")[ranking::Difficulty], name) << code;
     }
     EXPECT_LE(playedAtNow().size(), ranking::MaxTextBytes);
+}
+
+TEST(EndOfPeriod, AddsThePlayersScoreToTheRankingEachTime) {
+    TempFolder folder;
+    Game game = test::scoredGame({{"自社", 0, 3500}}, "", 13);
+    EndOfPeriodResult first = endOfPeriod(game, folder.path, "2024/05/01 21:07:45");
+    ASSERT_EQ(first.ranking.rows(), 2);
+    EXPECT_EQ(first.ranking.text(1, ranking::Score), first.period.playerScore);
+    EXPECT_EQ(first.ranking.text(1, ranking::Years), "13");
+    // A game loaded from before its end and played out again ends its period once more.
+    EndOfPeriodResult again = endOfPeriod(game, folder.path, "2024/05/02 08:00:00");
+    EXPECT_EQ(again.ranking.rows(), 3);
+    EXPECT_EQ(again.period.standings, first.period.standings);
+    std::ifstream in(folder.path / ranking::FileName, std::ios::binary);
+    EXPECT_EQ(readRanking(in), again.ranking);
 }
