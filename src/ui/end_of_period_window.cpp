@@ -13,13 +13,12 @@
 #include "core/game.h"
 #include "lifecycle/period_end.h"
 #include "lifecycle/ranking.h"
+#include "ui/engine_text.h"
 #include "ui/music.h"
 #include "ui/twips.h"
 
 namespace gh::ui {
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QTableWidget* table(int cols, QWidget* parent) {
     auto* result = new QTableWidget(0, cols, parent);
@@ -36,11 +35,11 @@ void showGrid(QTableWidget* view, const Grid& grid) {
     view->setColumnCount(grid.cols());
     view->setRowCount(grid.rows() - 1);
     QStringList headers;
-    for (int col = 0; col < grid.cols(); ++col) headers << qs(grid.text(0, col));
+    for (int col = 0; col < grid.cols(); ++col) headers << engineText(grid.text(0, col));
     view->setHorizontalHeaderLabels(headers);
     for (int row = 1; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col)
-            view->setItem(row - 1, col, new QTableWidgetItem(qs(grid.text(row, col))));
+            view->setItem(row - 1, col, new QTableWidgetItem(engineText(grid.text(row, col))));
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* p
     setModal(true);
     if (port) music_ = std::make_unique<BackgroundMusic>(*port, dataFile(QStringLiteral("m1105.mid")));
 
-    auto* title = new QLabel(qs(PeriodOverMessage), this);
+    auto* title = new QLabel(engineText(PeriodOverMessage), this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
@@ -129,8 +128,8 @@ void EndOfPeriodWindow::fill(const Game& game) {
     // The period's piece plays whether or not the player turned the music off.
     if (music_) music_->start();
     EndOfPeriodResult result = endOfPeriod(game, folder_.toStdString(), playedAtNow());
-    score_->setText(qs(result.period.playerScore));
-    place_->setText(qs(result.period.playerPlace));
+    score_->setText(engineText(result.period.playerScore));
+    place_->setText(engineText(result.period.playerPlace));
     showGrid(standings_, result.period.standings);
     showGrid(ranking_, result.ranking);
 }
@@ -139,10 +138,10 @@ QString EndOfPeriodWindow::playerScore() const { return score_->text(); }
 QString EndOfPeriodWindow::playerPlace() const { return place_->text(); }
 
 BankruptcyNotice::BankruptcyNotice(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(qs(BankruptcyCaption));
+    setWindowTitle(engineText(BankruptcyCaption));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* line = new QLabel(qs(BankruptcyMessage), this);
+    auto* line = new QLabel(engineText(BankruptcyMessage), this);
     QFont font = line->font();
     font.setPointSizeF(font.pointSizeF() * 1.6);
     line->setFont(font);

@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "lifecycle/new_game.h"
+#include "ui/engine_text.h"
 #include "ui/music.h"
 #include "ui/twips.h"
 
@@ -26,8 +27,6 @@ const QColor ButtonColor(255, 192, 128);
 const QString NameTip = QStringLiteral("会社名を８文字以内で決めてください。");
 const QString MarketTip = QStringLiteral("自動車市場の大きさです。１２社合計の販売台数の最大値です。");
 const QString YearsTip = QStringLiteral("市場規模に応じて決まります。年数を過ぎてもプレイできます。");
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void paint(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -100,14 +99,14 @@ NewGameDialog::NewGameDialog(Game& game, BackgroundMusic* music, QWidget* parent
     frame->setGeometry(twipsRect(4440, 120, 1575, 2175));
     difficulties_ = new QButtonGroup(this);
     for (int level = 1; level <= 5; ++level) {
-        auto* option = new QRadioButton(qs(difficultyName(level)), frame);
+        auto* option = new QRadioButton(engineText(difficultyName(level)), frame);
         option->setGeometry(twipsRect(240, 360 * level, 1215, 255));
         difficulties_->addButton(option, level);
     }
     difficultyOption(DefaultDifficulty)->setChecked(true);
-    description_ = label(this, qs(difficultyDescription(DefaultDifficulty)), {}, twipsRect(240, 2400, 5775, 255));
+    description_ = label(this, engineText(difficultyDescription(DefaultDifficulty)), {}, twipsRect(240, 2400, 5775, 255));
     connect(difficulties_, &QButtonGroup::idClicked, this,
-            [this](int level) { description_->setText(qs(difficultyDescription(level))); });
+            [this](int level) { description_->setText(engineText(difficultyDescription(level))); });
 
     large_ = new QRadioButton(QStringLiteral("PCの解像度が１０２４×７６８の方用"), this);
     large_->setGeometry(twipsRect(120, 2760, 3135, 255));
@@ -147,7 +146,7 @@ void NewGameDialog::startNewGame() {
         tell(QString::fromStdString(*refusal));
         return;
     }
-    tell(qs(GameStartsMessage));
+    tell(engineText(GameStartsMessage));
     done(NewGameStarted);
     if (bgm_) bgm_->start();
 }
