@@ -53,9 +53,10 @@ NewGameDialog::NewGameDialog(Game& game, BackgroundMusic* music, QWidget* parent
     font.setPixelSize(12);
     setFont(font);
     paint(this, DialogColor);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 192, 128); border: 1px solid #8a4a00;"
-                                 " border-radius: 2px; } QPushButton:pressed { background-color: rgb(235, 165, 95); }"
-                                 " QPushButton:focus { border: 2px solid #5a2a00; }"));
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #8a4a00; border-radius: 2px; }"
+                                 " QPushButton:pressed { background-color: %2; }"
+                                 " QPushButton:focus { border: 2px solid #5a2a00; }")
+                      .arg(ButtonColor.name(), ButtonColor.darker(112).name()));
 
     label(this, QStringLiteral("会社名を決めて下さい"), NameTip, twipsRect(360, 120, 1815, 255));
     name_ = new QLineEdit(this);
