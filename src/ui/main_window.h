@@ -96,6 +96,7 @@ private:
     void showView(std::initializer_list<Panel> shownPanels, std::initializer_list<MainGrid> shownGrids);
     void showF1View();
     void rebuildAdModelList();
+    void refreshCompanyFilterNames();
     void tell(const QString& message);
 
     Game& game_;

@@ -57,7 +57,10 @@ void MainWindow::pressToolbarButton(int index) {
         case 10: showView({Panel::Finance}, ownDepartment); break;
         case 11: showF1View(); break;
         case 12: showView({Panel::F1}, {MainGrid::CompanyComparison, MainGrid::OwnStaff}); break;
-        case 13: showView({Panel::ModelList}, {MainGrid::FilteredModels, MainGrid::OwnStaff}); break;
+        case 13:
+            showView({Panel::ModelList}, {MainGrid::FilteredModels, MainGrid::OwnStaff});
+            refreshCompanyFilterNames();
+            break;
         case 14: showView({Panel::F1}, {MainGrid::AllModels, MainGrid::AllStaff}); break;
         case 15: showView({Panel::Automation}, {MainGrid::AllModels, MainGrid::AllStaff}); break;
         default: break;  // the talent and share dialogs come with the player's actions
@@ -91,6 +94,16 @@ void MainWindow::showF1View() {
                         MainGrid::AllModels, MainGrid::AllStaff, MainGrid::FilteredModels})
         grids_.at(id)->hide();
     grids_.at(MainGrid::OwnStaff)->show();
+}
+
+void MainWindow::refreshCompanyFilterNames() {
+    // The names as the sheet holds them now: the player's chosen name, "破綻" for a failed rival.
+    // The texts change in place, so the selection stays.
+    std::vector<std::string>& items = game_.companyFilter.items;
+    if (!game_.sheetBuilt || items.size() <= static_cast<std::size_t>(CompanyCount)) return;
+    for (int company = 1; company <= CompanyCount; ++company)
+        items[static_cast<std::size_t>(company)] = game_.sheet.text(sheet::CompanyName, valueColumn(company));
+    refresh();
 }
 
 void MainWindow::rebuildAdModelList() {

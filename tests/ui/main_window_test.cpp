@@ -229,7 +229,10 @@ private slots:
         QVERIFY(panels.panel(Panel::ModelList)->isHidden());
         QVERIFY(!panels.panel(Panel::Hire)->isHidden());
 
+        game.sheet.setText(sheet::CompanyName, valueColumn(5), "破綻");
         window.pressToolbarButton(13);
+        QCOMPARE(panels.companyFilterList()->item(5)->text(), QString("破綻"));
+        QVERIFY(panels.companyFilterList()->item(0)->isSelected());
         for (int i = 0; i < PanelCount; ++i)
             QCOMPARE(panels.panel(static_cast<Panel>(i))->isHidden(), static_cast<Panel>(i) != Panel::ModelList);
         QVERIFY(!window.grid(MainGrid::FilteredModels)->isHidden());
