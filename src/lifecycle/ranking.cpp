@@ -165,19 +165,21 @@ Grid appendRankingEntry(const std::filesystem::path& folder, const RankingEntry&
     const auto file = rankingFile(folder);
     Grid ranking = emptyRanking();
     std::error_code error;
-    const bool exists = std::filesystem::exists(file, error);
-    bool readable = !exists;
+    // Without a data folder (no home directory) the ranking is shown but kept nowhere, rather than
+    // written into whatever the working directory happens to be.
+    const bool exists = !folder.empty() && std::filesystem::exists(file, error);
+    bool mayWrite = !folder.empty() && !exists;
     if (exists) {
         std::ifstream in(file, std::ios::binary);
-        readable = in.is_open();
-        if (readable) ranking = readRanking(in);
+        mayWrite = in.is_open();
+        if (mayWrite) ranking = readRanking(in);
     }
 
     ranking.addRow(std::vector<std::string>(entry.begin(), entry.end()));
     ranking.sortByColumn(ranking::Score, SortOrder::NumericDescending);
 
     // A file that exists but cannot be read is left alone rather than replaced by this one entry.
-    if (!readable) return ranking;
+    if (!mayWrite) return ranking;
     std::filesystem::create_directories(folder, error);
     auto temporary = file;
     temporary += ".tmp";

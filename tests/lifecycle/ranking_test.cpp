@@ -183,6 +183,14 @@ TEST(RankingUpdate, ADamagedFileKeepsItsValidEntriesAndIsRewrittenWhole) {
     EXPECT_EQ(read(folder.bytes()), shown);
 }
 
+TEST(RankingUpdate, NoDataFolderShowsTheEntryAndWritesNothing) {
+    const auto here = std::filesystem::current_path() / ranking::FileName;
+    const bool existed = std::filesystem::exists(here);
+    Grid shown = appendRankingEntry({}, entry("テスト", "104"));
+    EXPECT_EQ(shown, rankingOf({entry("テスト", "104")}));
+    EXPECT_EQ(std::filesystem::exists(here), existed);
+}
+
 TEST(RankingUpdate, AFolderThatCannotBeWrittenStillShowsTheEntry) {
     TempFolder folder;
     std::filesystem::create_directories(folder.path.parent_path());
