@@ -142,14 +142,16 @@ private slots:
         missing.start();
         QCOMPARE(port.plays, 0);
 
-        // Without a sound output the device's ports still keep their state and never fail.
+        // With or without a sound output a device's port keeps the open state the windows rely on
+        // (nothing is played here, so the test stays quiet on a machine with speakers).
         SoundDevice device;
         auto real = device.makePort();
-        BackgroundMusic music(*real, dataFile("m1107.mid"));
-        music.start();
-        QVERIFY(music.isOpen());
-        music.stop();
-        QVERIFY(!music.isOpen());
+        QVERIFY(!real->open("/nonexistent/m1107.mid"));
+        QVERIFY(!real->isOpen());
+        QVERIFY(real->open(dataFile("m1107.mid")));
+        QVERIFY(real->isOpen());
+        real->close();
+        QVERIFY(!real->isOpen());
     }
 
     void theBankruptcyNoticeSaysSo() {
