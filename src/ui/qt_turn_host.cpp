@@ -15,7 +15,10 @@ const QString Title = QStringLiteral("Gearhaven");
 QtTurnHost::QtTurnHost(QWidget* owner, SoundDevice* sound, BackgroundMusic* mainMusic)
     : owner_(owner), sound_(sound), mainMusic_(mainMusic) {}
 
-QtTurnHost::~QtTurnHost() = default;
+QtTurnHost::~QtTurnHost() {
+    delete report_;
+    delete endOfPeriod_;
+}
 
 bool QtTurnHost::askYesNo(const std::string& message) {
     return QMessageBox::question(owner_, Title, QString::fromStdString(message), QMessageBox::Yes | QMessageBox::No,
@@ -27,7 +30,7 @@ void QtTurnHost::notify(const std::string& message) {
 }
 
 void QtTurnHost::showReport(Game& game) {
-    if (!report_) report_ = std::make_unique<ReportWindow>(owner_);
+    if (!report_) report_ = new ReportWindow(owner_);
     report_->present(game);
 }
 
@@ -36,7 +39,7 @@ EndOfPeriodChoice QtTurnHost::showEndOfPeriod(Game& game) {
     if (mainMusic_) mainMusic_->close();
     if (!endOfPeriod_) {
         if (sound_) periodPort_ = sound_->makePort();
-        endOfPeriod_ = std::make_unique<EndOfPeriodWindow>(rankingFolder(), periodPort_.get(), owner_);
+        endOfPeriod_ = new EndOfPeriodWindow(rankingFolder(), periodPort_.get(), owner_);
     }
     return endOfPeriod_->showFor(game);
 }

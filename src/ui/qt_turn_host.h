@@ -35,8 +35,9 @@ private:
     SoundDevice* sound_;
     BackgroundMusic* mainMusic_;
     std::unique_ptr<MusicPort> periodPort_;
-    std::unique_ptr<EndOfPeriodWindow> endOfPeriod_;
-    std::unique_ptr<ReportWindow> report_;
+    // Children of the owner, made at their first showing; the owner may delete them first.
+    QPointer<EndOfPeriodWindow> endOfPeriod_;
+    QPointer<ReportWindow> report_;
 };
 
 }  // namespace gh::ui
