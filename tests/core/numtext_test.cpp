@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/numtext.h"
 
@@ -24,6 +31,74 @@ TEST(NumberText, RoundTripsEveryTextItWrites) {
         auto back = parseCellNumber(text);
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(cellText(*back), text);
+    }
+}
+
+namespace {
+
+// What the C library writes for "%.15G" (the C locale is the one a test runs in), with "-0" read as
+// the "0" the game writes for every zero.
+std::string printfText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::string text = buffer;
+    return text == "-0" ? "0" : text;
+}
+
+}  // namespace
+
+TEST(NumberText, AgreesWithPrintfWhereRoundingMovesTheDigitsOrTheForm) {
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ".");
+    struct Case { double value; std::string_view text; };
+    const Case cases[] = {
+        {0.1 + 0.2, "0.3"},                              // 0.30000000000000004
+        {1e15 - 1, "999999999999999"},                   // the largest whole number without an exponent
+        {123456789012345.6, "123456789012346"},          // rounds at the 15th digit, no point left
+        {9.99999999999999e14, "999999999999999"},
+        {999999999999999.9, "1E+15"},                    // rounds up to the next power of ten
+        {999999999999999.5, "1E+15"},
+        {-999999999999999.9, "-1E+15"},
+        {99999999999999.99, "100000000000000"},          // rounds up, still below 1E+15
+        {9.999999999999999e-5, "0.0001"},                // rounds up into the plain form
+        {9.99999999999999e-5, "9.99999999999999E-05"},   // stays below 0.0001
+        {0.000123456789012345678, "0.000123456789012346"},
+        {1.0000000000000002, "1"},
+        {2.675, "2.675"},                                // 2.67499999999999982236431605997495353221893310546875
+        {100 * 1.1, "110"},                              // 110.00000000000001
+        {-1e-300, "-1E-300"},
+        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+    };
+    for (auto [value, text] : cases) {
+        EXPECT_EQ(cellText(value), text) << value;
+        EXPECT_EQ(cellText(value), printfText(value)) << value;
+    }
+}
+
+TEST(NumberText, AgreesWithPrintfAndRoundTripsOverEveryMagnitude) {
+    // Whole numbers, money-like figures with a few decimals, and raw doubles of every exponent.
+    std::mt19937_64 bits(20240611);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        int exponent = static_cast<int>(bits() % 140) - 100;
+        values.push_back(std::ldexp(static_cast<double>(bits() >> 11), exponent));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        auto cents = static_cast<std::int64_t>(bits() % 2000000001) - 1000000000;
+        values.push_back(static_cast<double>(cents) / 100);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t raw = bits();
+        double value;
+        std::memcpy(&value, &raw, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (double value : values) {
+        std::string text = cellText(value);
+        ASSERT_EQ(text, printfText(value)) << value;
+        auto back = parseCellNumber(text);
+        ASSERT_TRUE(back) << text;
+        ASSERT_EQ(cellText(*back), text);
     }
 }
 
