@@ -83,6 +83,44 @@ TEST(MonthlyAccounting, EachPlaceBooksTheMaterialWithItsOwnFactors) {
     EXPECT_EQ(f.log(), std::vector<std::string>{"今月は88億円の利益がでました。"});
 }
 
+// Figures where the order of the factors changes the truncated result, worked by hand in exact
+// binary arithmetic: the year's material multiplies the difficulty first, the panel's cash last, and
+// the sheet's cash, the profit line and the statement multiply the difficulty by the finished c x u.
+TEST(MonthlyAccounting, EachPlaceMultipliesItsFactorsInItsOwnOrder) {
+    struct Case {
+        const char* why;
+        double price, unitCost, units, dmm, merit, materialIndex;
+        double yearMaterial, statementMaterial;
+        const char* panelCash;
+        double sheetCash;
+        const char* profitLine;
+    };
+    const Case cases[] = {
+        // 55,000,000 x 0.8 x 1 x 1.14 / 10000 = 5015.99.. while 55,000,000 x 1 x 1.14 x 0.8 gives 5016.
+        {"difficulty first or last", 200, 352, 156250, 0.8, 1, 1.14, 5015, 4400, "459", 1075,
+         "今月は-1323億円の利益がでました。"},
+        // 1.2 x 24,700,000 is 29,640,000, while (1.2 x 1976) x 12500 falls just below it.
+        {"difficulty times the finished c x u", 2000, 1976, 12500, 1.2, 1, 1, 2964, 2964, "1888", 1888,
+         "今月は-510億円の利益がでました。"},
+    };
+    for (const auto& c : cases) {
+        AccountsFixture f;
+        Grid& models = f.game.modelTable(PlayerCompany);
+        models.setNumber(f.row, model::Price, c.price);
+        models.setNumber(f.row, model::UnitCost, c.unitCost);
+        models.setNumber(f.row, model::monthUnits(4), c.units);
+        f.month.difficultyMaterialMultiplier = c.dmm;
+        f.month.scaleMerit = c.merit;
+        f.game.materialPriceIndexCopy = c.materialIndex;
+        f.book();
+        EXPECT_EQ(f.sheetValue(sheet::MaterialCostYtd), c.yearMaterial) << c.why;
+        EXPECT_EQ(f.statementValue(statement::MaterialCost), c.statementMaterial) << c.why;
+        EXPECT_EQ(f.game.panel.cash, c.panelCash) << c.why;
+        EXPECT_EQ(f.sheetValue(sheet::Cash), c.sheetCash) << c.why;
+        EXPECT_EQ(f.log(), std::vector<std::string>{c.profitLine}) << c.why;
+    }
+}
+
 TEST(MonthlyAccounting, FiscalGatesFollowTheNewMonth) {
     struct Case { int currentMonth; bool reset; bool taxPaid; bool limitSet; bool closing; };
     for (auto c : {Case{2, true, true, false, false}, Case{3, false, false, false, false},

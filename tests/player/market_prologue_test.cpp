@@ -73,7 +73,7 @@ TEST(StockWalk, MovesRoundsAndGainsAtTheTurnOfTheYear) {
     struct Case { const char* price; float draw; int currentMonth; const char* after; };
     for (auto [price, draw, currentMonth, after] :
          {Case{"0", 0.5f, 5, "1"}, {"995", 0.0f, 5, "1090"}, {"100", 0.5f, 1, "103"},
-          {"980", 0.0f, 1, "1100"},  // Floor(1078 x 1.02) = 1099, then tens
+          {"980", 0.0f, 1, "1100"},  // Floor(980 x 1.1) + 1 = 1079, Floor(1079 x 1.02) = 1100
           {"1000", 0.999f, 5, "901"}}) {
         PlayerFixture f;
         f.setCalendar(2, currentMonth, currentMonth == 1 ? 12 : currentMonth - 1);

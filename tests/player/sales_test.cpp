@@ -153,6 +153,19 @@ TEST(SalesModel, UnknownCategoryTakesTheFactorOfTheModelBefore) {
     EXPECT_EQ(f.modelValue(odd, model::monthUnits(4)), 500);
 }
 
+// The recompute does not start the category factor afresh: an unknown category in the first row
+// takes the factor the first pass left behind, that of the last row.
+TEST(SalesModel, RecomputeCarriesTheCategoryFactorOnFromTheFirstPass) {
+    PlayerFixture f;
+    f.game.sheet.setText(sheet::ProductionCapacity, P, "0.3");  // 250 cars a month
+    f.game.random = Random::scripted({0, 0});
+    int odd = f.addPlayerModel({.name = "謎", .category = "馬車"});
+    int truck = f.addPlayerModel({.category = "大型トラック"});
+    runSales(f);
+    EXPECT_GT(f.modelValue(truck, model::monthUnits(4)), 0);
+    EXPECT_EQ(f.modelValue(odd, model::monthUnits(4)), f.modelValue(truck, model::monthUnits(4)));
+}
+
 TEST(SalesModel, CapacityRecomputeAndCumulativeUnitsInNovember) {
     PlayerFixture f;
     f.setCalendar(1, 12, 11);
