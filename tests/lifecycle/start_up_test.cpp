@@ -4,8 +4,9 @@
 #include "core/market_figures.h"
 #include "lifecycle/start_up.h"
 #include "player/statement.h"
-#include "support/new_game.h"
+#include "talent/talent.h"
 #include "world/sheet.h"
+#include "world/world.h"
 
 using namespace gh;
 
@@ -14,7 +15,12 @@ TEST(StartUp, BuildsTheWorldInTheOrderOfItsDraws) {
     // builds the same world as the builders called one after another.
     Game game{Random(20240501)};
     startUp(game);
-    Game expected = test::newGame(20240501);
+    Game expected{Random(20240501)};
+    buildCompanySheet(expected);
+    stockSeed(expected);
+    buildTalentTables(expected);
+    dealStaff(expected);
+    buildModelTables(expected);
     EXPECT_EQ(game.random.drawCount(), expected.random.drawCount());
     EXPECT_EQ(game.random.next(), expected.random.next());
     EXPECT_EQ(game.staffLists, expected.staffLists);

@@ -5,42 +5,17 @@
 #include <string>
 
 #include "core/game.h"
-#include "lifecycle/new_game.h"
-#include "lifecycle/start_up.h"
 #include "support/new_game.h"
 #include "talent/person.h"
 #include "world/league.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+#include "world/world.h"
 
 namespace gh::test {
 
-// Start-up leaves the statement and the market figures laid out; a person always has an ability
-// and a salary. Fill what the builders in this tree do not provide yet, and nothing else.
-inline void completeStartUp(Game& game) {
-    if (game.playerStatement.rows() == 0) game.playerStatement = Grid(9, 12);
-    if (game.marketFigures.rows() == 0) {
-        game.marketFigures = Grid(4, 2, 0, 0);
-        game.marketFigures.setText(2, 0, "8");
-        game.marketFigures.setText(3, 0, "500");
-    }
-    game.marketFigures.setText(3, 1, game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)));
-    auto fill = [](Grid& list, int first, const std::string& prefix) {
-        for (int row = first; row < list.rows(); ++row) {
-            if (list.text(row, person::PersonName).empty())
-                list.setText(row, person::PersonName, prefix + std::to_string(row));
-            if (list.text(row, person::Ability).empty()) list.setNumber(row, person::Ability, 10 + row % 90);
-            if (list.text(row, person::Salary).empty()) list.setNumber(row, person::Salary, 0.5 + row % 7);
-        }
-    };
-    for (int company = 1; company <= CompanyCount; ++company) fill(game.staffList(company), 1, "社員" + std::to_string(company) + "-");
-    fill(game.talentPool, 0, "人材");
-}
-
 inline Game savableNewGame(std::uint64_t seed = 7) {
-    Game game{Random(seed)};
-    startUp(game);
-    if (auto refused = newGameStart(game, {"テスト自動車", 1000, 4})) throw std::logic_error(*refused);
-    completeStartUp(game);
-    return game;
+    return newGame(seed);
 }
 
 inline Game richGame(std::uint64_t seed = 11) {

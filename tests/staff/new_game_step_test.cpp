@@ -4,6 +4,8 @@
 #include "support/new_game.h"
 #include "talent/person.h"
 #include "world/league.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
 
 using namespace gh;
 
@@ -30,6 +32,8 @@ void advanceCalendar(Game& game) {
 
 TEST(StaffStepOnANewGame, TheFirstTurnAgesGrowsTipsAndHiresWithEveryDrawAccountedFor) {
     Game game = gh::test::newGame(5);
+    // What the turn does before the step: the welcome lines go, the calendar shows January of year 1.
+    game.messageLog.clear();
     game.panel.currentMonth = "1";
     game.panel.yearNumber = "1";
     int emptyBefore = emptyAges(game.talentPool, 0);
