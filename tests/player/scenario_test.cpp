@@ -47,6 +47,16 @@ TEST(PlayerMonthScenario, FourteenTurnsFromANewGame) {
             for (int row = 1; row < models.rows(); ++row) units += models.number(row, model::monthUnits(1));
             EXPECT_GT(units, 0) << "the second turn sells";
         }
+        // The player's cars are costed on the month before the played one: nothing sold in the first
+        // turn, so the overhead stays "" until the third turn costs the second turn's sales.
+        for (int row = 1; row < models.rows(); ++row) {
+            if (turn <= 2) {
+                EXPECT_EQ(models.text(row, model::UnitOverhead), "") << row;
+            }
+            if (turn == 3 && models.number(row, model::monthUnits(1)) > 0) {
+                EXPECT_NE(models.text(row, model::UnitOverhead), "") << row;
+            }
+        }
 
         // Tax is paid in the turn that plays January, with its line even when it is 0.
         EXPECT_EQ(logHasLineStartingWith(game, "税金"), currentMonth == 2);
