@@ -1,18 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
+#include "lifecycle/new_game.h"
+#include "lifecycle/start_up.h"
 #include "staff/staff_step.h"
-#include "talent/talent.h"
-#include "world/world.h"
 
 namespace {
 gh::Game startedGame() {
     gh::Game game{gh::Random(11)};
-    gh::buildCompanySheet(game);
-    gh::stockSeed(game);
-    gh::buildTalentTables(game);
-    gh::dealStaff(game);
-    gh::buildModelTables(game);
+    gh::startUp(game);
+    (void)gh::newGameStart(game, {"ベンチ自動車"});
     game.panel.currentMonth = "5";
     game.panel.yearNumber = "3";
     gh::staffMonthStep(game);  // the first step fills every empty age; later months do not

@@ -65,3 +65,12 @@ TEST(CostDecay, AModelWithoutACostStaysNewAndEmptyTablesAreLeftAlone) {
     EXPECT_EQ(game.modelTable(2).text(1, model::BaseUnitCost), "");
     EXPECT_EQ(game.modelTable(5), emptyTable);
 }
+
+TEST(CostDecay, ANegativeCostIsFlooredDownwardNotTruncated) {
+    Game game = staffWorld({});
+    addModel(game.modelTable(9), "-25");
+    decayProductionCosts(game);
+    decayProductionCosts(game);
+    EXPECT_EQ(game.modelTable(9).text(1, model::UnitCostExact), "-24.875");
+    EXPECT_EQ(game.modelTable(9).text(1, model::UnitCost), "-25");
+}
