@@ -1,6 +1,7 @@
 // Headless driver: plays a game without a window, for soak tests and benchmarks. It starts a new
 // game (or loads one), plays the months, answers every question the same way, continues past the
 // end of the period and prints one line a month.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include "core/market_figures.h"
 #include "core/numtext.h"
 #include "lifecycle/new_game.h"
-#include "lifecycle/period_end.h"
 #include "lifecycle/start_up.h"
 #include "savefile/savefile.h"
 #include "turn/scripted_host.h"
@@ -89,24 +89,14 @@ std::filesystem::path rankingFolder() {
     return std::filesystem::current_path();
 }
 
-std::string playedAtNow() {
-    std::time_t now = std::time(nullptr);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", std::localtime(&now));
-    return text;
+// The months from the calendar to the end of the period, that turn included: a new game plays its
+// first turn and then every month of its years; a game past its period plays none.
+long monthsToPeriodEnd(const Game& game) {
+    auto year = parseCellNumber(game.panel.yearNumber), month = parseCellNumber(game.panel.currentMonth);
+    auto years = parseCellNumber(game.marketFigures.text(figures::GameYearsRow, figures::GameYearsCol));
+    if (!year || !month || !years) return 0;
+    return std::max(0L, static_cast<long>(12 * (*years - *year) + (12 - *month) + 1));
 }
-
-// The end of the period as the game has it: the standings and the ranking entry, then "続ける".
-class SimHost : public ScriptedTurnHost {
-public:
-    EndOfPeriodChoice showEndOfPeriod(Game& game) override {
-        ScriptedTurnHost::showEndOfPeriod(game);
-        EndOfPeriodResult result = endOfPeriod(game, rankingFolder(), playedAtNow());
-        std::cout << "end of period: score " << result.period.playerScore << ", place " << result.period.playerPlace
-                  << "\n";
-        return EndOfPeriodChoice::Continue;
-    }
-};
 
 double playerUnitsOfMonth(const Game& game) {
     std::optional<double> month = parseCellNumber(game.panel.playedMonth);
@@ -142,14 +132,15 @@ int main(int argc, char** argv) {
     }
     if (options.automatic) game.autoSwitch.fill(true);
 
-    SimHost host;
+    ScriptedTurnHost host;
     host.answer = options.answer;
-    long months = options.months.value_or(
-        1 + 12 * static_cast<long>(game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol)));
+    host.rankingFolder = rankingFolder();
+    long months = options.months.value_or(monthsToPeriodEnd(game));
 
     using Clock = std::chrono::steady_clock;
     Clock::duration total{}, longest{};
     long played = 0;
+    std::size_t periodsEnded = 0;
     for (; played < months; ++played) {
         auto start = Clock::now();
         TurnOutcome outcome;
@@ -162,6 +153,10 @@ int main(int argc, char** argv) {
         auto spent = Clock::now() - start;
         total += spent;
         if (spent > longest) longest = spent;
+        if (periodsEnded < host.periodResults.size()) {
+            const PeriodStandings& period = host.periodResults[periodsEnded++].period;
+            std::cout << "end of period: score " << period.playerScore << ", place " << period.playerPlace << "\n";
+        }
         printMonth(game);
         if (outcome == TurnOutcome::Bankrupt) {
             std::cout << "bankrupt: the company's capital fell below 0\n";

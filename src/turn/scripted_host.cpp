@@ -1,6 +1,7 @@
 #include "turn/scripted_host.h"
 
 #include "core/game.h"
+#include "lifecycle/ranking.h"
 
 namespace gh {
 namespace {
@@ -15,6 +16,7 @@ void ScriptedTurnHost::notify(const std::string& message) { notices.push_back(me
 void ScriptedTurnHost::showReport(Game& game) { reports.push_back(calendarOf(game)); }
 EndOfPeriodChoice ScriptedTurnHost::showEndOfPeriod(Game& game) {
     endsOfPeriod.push_back(calendarOf(game));
+    if (rankingFolder) periodResults.push_back(endOfPeriod(game, *rankingFolder, playedAtNow()));
     return endOfPeriodChoice;
 }
 void ScriptedTurnHost::showBankruptcy(Game& game) { bankruptcies.push_back(calendarOf(game)); }

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/numtext.h"
+#include "lifecycle/ranking.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
 #include "turn_fixture.h"
@@ -24,13 +26,15 @@ bool isNumber(const std::string& text) {
 }
 
 // The manager-name rows hold their names in the text column; their value cells hold "0" like every
-// other value cell of rows 1 to 66.
+// other value cell below the names. The panel's money is the master copy of the player's.
 void expectSheetNumeric(const Game& game, const std::string& when) {
     for (int company = 1; company <= CompanyCount; ++company)
-        for (int row = 1; row <= sheet::CumulativeRoa; ++row) {
+        for (int row = 1; row < game.sheet.rows(); ++row) {
             const std::string& text = game.sheet.text(row, valueColumn(company));
             ASSERT_TRUE(isNumber(text)) << when << ": sheet (" << row << ", " << valueColumn(company) << ") \"" << text << "\"";
         }
+    for (const std::string* caption : {&game.panel.cash, &game.panel.totalDebt, &game.panel.borrowingLimit})
+        ASSERT_TRUE(isNumber(*caption)) << when << ": panel \"" << *caption << "\"";
 }
 
 void expectModelsNumeric(const Game& game, const std::string& when) {
@@ -69,6 +73,8 @@ void expectDisplaysConsistent(const Game& game, const std::string& when) {
 
 }  // namespace
 
+// A bankrupt game ends the program, but the engine can play on: the soak does, so that every year of
+// the period and the months after it are checked even when the unattended company fails early.
 TEST(Soak, WholeGamesKeepEveryFigureNumericAndTheListsConsistent) {
     for (std::uint64_t seed : {101u, 202u, 303u}) {
         Game game = test::turnGame(seed);
@@ -78,13 +84,13 @@ TEST(Soak, WholeGamesKeepEveryFigureNumericAndTheListsConsistent) {
         for (int month = 1; month <= months; ++month) {
             TurnOutcome outcome = playTurn(game, host);
             std::string when = "seed " + std::to_string(seed) + " month " + std::to_string(month);
+            ASSERT_NE(outcome, TurnOutcome::ProgramEnds) << when;
             expectSheetNumeric(game, when);
             expectModelsNumeric(game, when);
             expectDisplaysConsistent(game, when);
             if (HasFatalFailure()) return;
-            if (outcome == TurnOutcome::Bankrupt) break;
         }
-        EXPECT_LE(host.endsOfPeriod.size(), 1u);
+        EXPECT_EQ(host.endsOfPeriod.size(), 1u) << "seed " << seed;
     }
 }
 
@@ -93,12 +99,22 @@ namespace {
 struct SimRun {
     int status;
     std::string output;
+    int monthLines = 0;
+    int periodEnds = 0;
+    bool bankrupt = false;
 };
 
-SimRun runSim(const std::string& arguments) {
+int occurrences(const std::string& text, std::string_view what) {
+    int count = 0;
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++count;
+    return count;
+}
+
+// Runs the driver with its own data folder, so the ranking it writes is the run's alone.
+SimRun runSim(const std::string& arguments, const std::filesystem::path& data = {}) {
     const char* sim = std::getenv("GEARHAVEN_SIM");
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "gearhaven-sim-test";
-    std::string command = "XDG_DATA_HOME='" + data.string() + "' '" + std::string(sim) + "' " + arguments + " 2>&1";
+    std::filesystem::path folder = data.empty() ? std::filesystem::temp_directory_path() / "gearhaven-sim-test" : data;
+    std::string command = "XDG_DATA_HOME='" + folder.string() + "' '" + std::string(sim) + "' " + arguments + " 2>&1";
     SimRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -106,8 +122,24 @@ SimRun runSim(const std::string& arguments) {
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
     int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.monthLines = occurrences("\n" + run.output, "\nyear ");
+    run.periodEnds = occurrences(run.output, "end of period");
+    run.bankrupt = run.output.find("bankrupt") != std::string::npos;
     return run;
 }
+
+// A data folder of the test's own, removed before and after.
+struct DataFolder {
+    std::filesystem::path path;
+    explicit DataFolder(const std::string& name) : path(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(path);
+    }
+    ~DataFolder() { std::filesystem::remove_all(path); }
+    int rankingEntries() const {
+        std::ifstream in(path / "Gearhaven" / ranking::FileName, std::ios::binary);
+        return in ? readRanking(in).rows() - 1 : 0;
+    }
+};
 
 }  // namespace
 
@@ -130,15 +162,36 @@ TEST(HeadlessDriver, RefusesBadOptionsAndUnreadableFilesWithAMessage) {
     }
 }
 
-TEST(HeadlessDriver, PlaysWholeGamesPastTheEndOfThePeriod) {
+TEST(HeadlessDriver, PlaysWholeGamesPastTheEndOfThePeriodWithOneRankingEntry) {
     if (!std::getenv("GEARHAVEN_SIM")) GTEST_SKIP() << "GEARHAVEN_SIM is not set";
     for (const char* seed : {"1", "2", "3"}) {
-        SimRun run = runSim(std::string("--seed ") + seed + " --auto --market-size 500 --months 100");
+        DataFolder data(std::string("gearhaven-sim-whole-") + seed);
+        SimRun run = runSim(std::string("--seed ") + seed + " --auto --market-size 500 --months 100", data.path);
         ASSERT_EQ(run.status, 0) << run.output;
-        int lines = 0, ends = 0;
-        for (std::size_t at = 0; (at = run.output.find("\nyear ", at)) != std::string::npos; ++at) ++lines;
-        for (std::size_t at = 0; (at = run.output.find("end of period", at)) != std::string::npos; ++at) ++ends;
-        bool bankrupt = run.output.find("bankrupt") != std::string::npos;
-        EXPECT_TRUE(bankrupt || (lines + 1 == 100 && ends == 1)) << run.output;
+        if (run.bankrupt && run.monthLines < 1 + 12 * 8) continue;
+        EXPECT_EQ(run.periodEnds, 1) << run.output;
+        EXPECT_EQ(data.rankingEntries(), 1) << run.output;
+        if (!run.bankrupt) {
+            EXPECT_EQ(run.monthLines, 100) << run.output;
+        }
+    }
+}
+
+TEST(HeadlessDriver, ALoadedGamePlaysToTheEndOfItsPeriodByDefault) {
+    if (!std::getenv("GEARHAVEN_SIM")) GTEST_SKIP() << "GEARHAVEN_SIM is not set";
+    DataFolder data("gearhaven-sim-load");
+    std::filesystem::create_directories(data.path);
+    std::string file = (data.path / "game.ghv").string();
+    SimRun first = runSim("--seed 4 --auto --market-size 500 --months 30 --save '" + file + "'", data.path);
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_FALSE(first.bankrupt) << first.output;
+    SimRun rest = runSim("--seed 5 --auto --load '" + file + "'", data.path);
+    ASSERT_EQ(rest.status, 0) << rest.output;
+    // A bankruptcy on the way ends the run early.
+    EXPECT_LE(rest.monthLines, 1 + 12 * 8 - 30) << rest.output;
+    if (!rest.bankrupt) {
+        EXPECT_EQ(rest.monthLines, 1 + 12 * 8 - 30) << rest.output;
+        EXPECT_EQ(rest.periodEnds, 1) << rest.output;
+        EXPECT_EQ(data.rankingEntries(), 1);
     }
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/numtext.h"
+#include "lifecycle/ranking.h"
 #include "world/league.h"
 #include "world/world.h"
 
@@ -130,18 +133,30 @@ TEST(Turn, StandingsAreClearedInTheFirstTwoTurnsOfYearFour) {
 }
 
 TEST(Turn, PeriodEndsOnceAfterTheLastDecemberAndPlayGoesOn) {
-    Game game = test::turnGame(11, 500);  // eight years
+    Game game = test::turnGame(11, 500);  // eight years, the smallest market
     ScriptedTurnHost host;
+    host.rankingFolder = std::filesystem::temp_directory_path() /
+                         ("gearhaven-turn-ranking-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(*host.rankingFolder);
+    auto rankingEntries = [&] {
+        std::ifstream in(*host.rankingFolder / ranking::FileName, std::ios::binary);
+        return in ? readRanking(in).rows() - 1 : 0;
+    };
     playUntil(game, host, "8", "12");
     EXPECT_TRUE(host.endsOfPeriod.empty());
+    EXPECT_EQ(rankingEntries(), 0);
     playTurn(game, host);
     ASSERT_EQ(host.endsOfPeriod.size(), 1u);
     EXPECT_EQ(host.endsOfPeriod[0].year, "9");
     EXPECT_EQ(host.endsOfPeriod[0].month, "1");
+    EXPECT_EQ(rankingEntries(), 1);
     // The report of that turn came before the end window.
     EXPECT_EQ(host.reports.back().year, "9");
+    // After "続ける" the calendar goes on and the period does not end again.
     playUntil(game, host, "10", "3");
     EXPECT_EQ(host.endsOfPeriod.size(), 1u);
+    EXPECT_EQ(rankingEntries(), 1);
+    std::filesystem::remove_all(*host.rankingFolder);
 }
 
 TEST(Turn, EndingAtThePeriodEndStopsTheTurnThere) {
