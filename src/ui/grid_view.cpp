@@ -157,6 +157,7 @@ void GridView::applyCellStyle(int row, int col, QTableWidgetItem* item) const {
     }
     if (auto it = backgrounds_.find({row, col}); it != backgrounds_.end()) item->setBackground(it->second);
     if (auto it = foregrounds_.find({row, col}); it != foregrounds_.end()) item->setForeground(it->second);
+    if (auto it = alignments_.find(col); it != alignments_.end()) item->setTextAlignment(it->second);
 }
 
 void GridView::setColumnWidthTwips(int col, int twips) {
@@ -177,6 +178,12 @@ void GridView::setCellBackground(int row, int col, QColor color) {
 void GridView::setCellForeground(int row, int col, QColor color) {
     foregrounds_[{row, col}] = color;
     if (QTableWidgetItem* cell = item(row, col)) cell->setForeground(color);
+}
+
+void GridView::setColumnAlignment(int col, Qt::Alignment alignment) {
+    alignments_[col] = alignment;
+    for (int row = 0; row < rowCount(); ++row)
+        if (QTableWidgetItem* cell = item(row, col)) cell->setTextAlignment(alignment);
 }
 
 }  // namespace gh::ui

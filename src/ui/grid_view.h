@@ -34,6 +34,7 @@ public:
     void setRowHeightTwips(int row, int twips);
     void setCellBackground(int row, int col, QColor color);
     void setCellForeground(int row, int col, QColor color);
+    void setColumnAlignment(int col, Qt::Alignment alignment);
 
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
@@ -59,6 +60,7 @@ private:
     std::map<int, int> heights_;  // row -> twips
     std::map<std::pair<int, int>, QColor> backgrounds_;
     std::map<std::pair<int, int>, QColor> foregrounds_;
+    std::map<int, Qt::Alignment> alignments_;  // column -> alignment of its cells
 };
 
 }  // namespace gh::ui

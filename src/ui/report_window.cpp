@@ -14,12 +14,13 @@ namespace {
 
 const QString WindowColour = "rgb(192, 192, 255)";
 const QString CellColour = "rgb(255, 255, 128)";
-const QString HeaderColour = "rgb(255, 224, 192)";
+const QColor HeaderColour(255, 224, 192);
 
+// The header row is the grid's fixed row 0, drawn in its own colour over the cells' colour.
 GridView* reportGrid(int rows, int cols, QWidget* parent, int left, int top, int width, int height) {
     auto* grid = new GridView(rows, cols, 1, 0, parent);
-    grid->setStyleSheet("QTableWidget, QTableView { background: " + CellColour + "; color: black; }"
-                        "QHeaderView::section { background: " + HeaderColour + "; }");
+    grid->setStyleSheet("QTableWidget, QTableView { background: " + CellColour + "; color: black; }");
+    for (int col = 0; col < cols; ++col) grid->setCellBackground(0, col, HeaderColour);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     place(grid, left, top, width, height);
     return grid;
@@ -55,6 +56,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
     label("車種別月間販売台数トップ１０", this, 360, 360, 4215, 375, 15.75, "rgb(255, 128, 0)");
     topModels_ = reportGrid(12, 4, this, 240, 840, 5655, 2535);
     for (int col : {1, 2, 3}) topModels_->setColumnWidthTwips(col, 1400);
+    topModels_->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     label("企業別月間販売台数", this, 6120, 0, 3135, 375, 15.75, "rgb(255, 128, 0)");
     companyUnits_ = reportGrid(units::Rows, units::Cols, this, 6120, 360, 4335, 3135);
     companyUnits_->setColumnWidthTwips(0, 1200);
@@ -83,10 +85,12 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
     QGroupBox* best = pages_[static_cast<int>(ReportPage::BestPerson)];
     auto* awards = new QGroupBox("部門賞", best);
     place(awards, 240, 1560, 9375, 1815);
-    const char* departments[] = {"店舗", "ブランド", "生産", "技術", "金融", "Ｆ１"};
+    struct Department { const char* name; int left, width; };
+    const Department departments[] = {{"店舗", 240, 735},  {"ブランド", 120, 1095}, {"生産", 240, 735},
+                                      {"技術", 4920, 735}, {"金融", 4920, 735},     {"Ｆ１", 4920, 615}};
     for (int i = 0; i < 6; ++i) {
-        int left = i < 3 ? (i == 1 ? 120 : 240) : 4920;
-        label(departments[i], awards, left, 240 + 480 * (i % 3), 735, 375, 15.75);
+        const Department& d = departments[i];
+        label(d.name, awards, d.left, 240 + 480 * (i % 3), d.width, 375, 15.75);
         label(QString(), awards, i < 3 ? 1200 : 5640, 240 + 480 * (i % 3), 3615, 375, 15.75);
     }
     label("The Best         Person", best, 120, 360, 2295, 975, 24);

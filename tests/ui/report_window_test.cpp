@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QLabel>
 #include <QtTest>
 
 #include "core/game.h"
@@ -6,6 +7,7 @@
 #include "turn/main_window_tables.h"
 #include "ui/grid_view.h"
 #include "ui/report_window.h"
+#include "ui/twips.h"
 
 using namespace gh;
 using namespace gh::ui;
@@ -27,6 +29,31 @@ private slots:
         QCOMPARE(window.raceResult(0)->cellText(8, 0), QString("8位"));
         QCOMPARE(window.yearEndResults()->cellText(0, 9), QString("経常利益/収入"));
         for (int frame = 0; frame < 5; ++frame) QCOMPARE(window.page(frame)->isVisibleTo(&window), frame == 2);
+    }
+
+    void headersColumnsAndAwardLabelsAsDesigned() {
+        Game game;
+        ensureReportTables(game);
+        ReportWindow window;
+        window.showTables(game);
+        for (GridView* grid : {window.topModels(), window.companyUnits(), window.raceResult(0), window.yearEndResults()}) {
+            QCOMPARE(grid->item(0, 1)->background().color(), QColor(255, 224, 192));
+            QVERIFY(grid->item(1, 1)->background().style() == Qt::NoBrush);
+        }
+        QCOMPARE(window.topModels()->item(3, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(window.topModels()->item(3, 2)->textAlignment(), 0);  // the default
+        // The department names of the award frame keep their own widths.
+        struct Case { const char* name; int left, top, width; };
+        const Case cases[] = {{"店舗", 240, 240, 735}, {"ブランド", 120, 720, 1095}, {"Ｆ１", 4920, 1200, 615}};
+        QWidget* awards = window.page(static_cast<int>(ReportPage::BestPerson))->findChild<QGroupBox*>();
+        QVERIFY(awards);
+        for (const Case& c : cases) {
+            QLabel* found = nullptr;
+            for (QLabel* shown : awards->findChildren<QLabel*>())
+                if (shown->text() == QString::fromUtf8(c.name)) found = shown;
+            QVERIFY2(found, c.name);
+            QCOMPARE(found->geometry(), twipsRect(c.left, c.top, c.width, 375));
+        }
     }
 
     void sortClicksReorderTheEngineRows() {
