@@ -99,29 +99,30 @@ void initMainWindowTables(Game& game) {
     layOutPlayerStatement(game);
 }
 
+// The report's grids have a header row and no fixed column.
 void ensureReportTables(Game& game) {
     ReportTables& report = game.report;
     if (report.created) return;
-    report.topModels = Grid(12, 4);
+    report.topModels = Grid(12, 4, 1, 0);
     report.topModels.setText(0, 0, "順位");
     report.topModels.setText(0, 1, "車種名");
     report.topModels.setText(0, 3, "社名");
     for (Grid& race : report.raceResults) {
-        race = Grid(raceresult::Rows, raceresult::Cols);
+        race = Grid(raceresult::Rows, raceresult::Cols, 1, 0);
         for (int place = 1; place <= raceresult::Places; ++place)
             race.setText(place, raceresult::Place, std::to_string(place) + "位");
         race.setText(0, raceresult::TeamName, "チーム名(社名)");
         race.setText(0, raceresult::Points, "ポイント");
     }
-    report.seasonStandings = Grid(13, 2);
+    report.seasonStandings = Grid(13, 2, 1, 0);
     report.seasonStandings.setText(0, 1, "ポイント");
     // Every company's previous month reads 5000 in the first turn after the window is made.
-    report.companyUnits = Grid(units::Rows, units::Cols);
+    report.companyUnits = Grid(units::Rows, units::Cols, 1, 0);
     for (int company = 1; company <= CompanyCount; ++company) report.companyUnits.setText(company, units::MonthUnits, "5000");
-    report.yearEndResults = Grid(yearend::Rows, yearend::Cols);
+    report.yearEndResults = Grid(yearend::Rows, yearend::Cols, 1, 0);
     writeRow(report.yearEndResults, 0, 1,
              {"収入", "営業利益", "経常利益", "純利益", "販売台数", "シェア", "ＲＯＥ", "ＲＯＡ", "経常利益/収入"});
-    report.companyData = Grid(13, 8);
+    report.companyData = Grid(13, 8, 1, 0);
     report.awardScratch = Grid(2, 3, 1, 1);
     report.created = true;
 }

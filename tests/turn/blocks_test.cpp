@@ -269,3 +269,30 @@ TEST(Displays, ListsFollowTheirTablesWhateverTheSortLeft) {
     }
     EXPECT_EQ(game.companyComparison.text(comparison::SectionRow, sheet::Cash), "データ");
 }
+
+TEST(DepartmentSummary, ShowsCompanyOnesCellsAsTheLeagueLeftThem) {
+    Game game = test::turnGame(6);
+    ScriptedTurnHost host;
+    game.panel.f1Strength = "55";  // copied into the sheet, then replaced by the league's strength
+    game.panel.brandManagerName = "";
+    game.panel.engineerAbility = "41.5";
+    playTurn(game, host);
+    const Grid& summary = game.departmentSummary;
+    struct Case { int row, col; int sheetRow; bool text; };
+    const Case cases[] = {{1, 1, sheet::StoreCount, false},        {5, 1, sheet::SalesManagerName, true},
+                          {3, 3, sheet::BrandManagerName, true},   {2, 5, sheet::ProductionCost, false},
+                          {4, 7, sheet::EngineerAbility, true},    {2, 9, sheet::BorrowingLimit, false},
+                          {3, 11, sheet::F1Strength, false},       {5, 11, sheet::F1ManagerAbility, false}};
+    for (const Case& c : cases) {
+        int col = c.text ? textColumn(PlayerCompany) : valueColumn(PlayerCompany);
+        EXPECT_EQ(summary.text(c.row, c.col), game.sheet.text(c.sheetRow, col)) << c.row << "," << c.col;
+    }
+    EXPECT_EQ(summary.text(3, 11), game.f1Teams.text(PlayerCompany, team::F1Strength));
+    EXPECT_EQ(summary.text(3, 3), "");
+    EXPECT_EQ(summary.text(4, 7), "41.5");
+    EXPECT_EQ(summary.text(0, 10), "裏F1");
+    EXPECT_EQ(summary.text(3, 10), "強さ");
+    // Cells no block writes stay empty.
+    for (auto [row, col] : {std::pair{0, 3}, {5, 2}, {6, 2}, {6, 3}, {6, 10}, {6, 11}, {5, 3}, {0, 11}})
+        EXPECT_EQ(summary.text(row, col), "") << row << "," << col;
+}
