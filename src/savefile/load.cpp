@@ -96,6 +96,11 @@ void checkNumberOrEmpty(const Grid& grid, int row, int col, std::string_view sec
     if (!text.empty() && !parseCellNumber(text)) damaged(section, "数値の欄に「" + text + "」があります。");
 }
 
+// Figures that the monthly steps read as numbers every month.
+void checkNumber(const Grid& grid, int row, int col, std::string_view section) {
+    if (!parseCellNumber(grid.text(row, col))) damaged(section, "数値の欄に「" + grid.text(row, col) + "」があります。");
+}
+
 void checkFiguresInTexts(const SavedGame& saved) {
     const std::string& difficulty = saved.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol);
     if (difficulty != "1" && difficulty != "2" && difficulty != "3" && difficulty != "" && difficulty != "5")
@@ -104,7 +109,7 @@ void checkFiguresInTexts(const SavedGame& saved) {
     checkNumberOrEmpty(saved.sheet, sheet::F1WinCountRow, sheet::F1WinCountCol, section::SheetTexts);
     checkNumberOrEmpty(saved.sheet, sheet::F1PointTotalRow, sheet::F1PointTotalCol, section::SheetTexts);
     for (int company = 1; company <= CompanyCount; ++company)
-        checkNumberOrEmpty(saved.sheet, sheet::EngineerAbility, textColumn(company), section::SheetTexts);
+        checkNumber(saved.sheet, sheet::EngineerAbility, textColumn(company), section::SheetTexts);
     for (int row = sheet::SharePrice; row <= sheet::AveragePurchasePrice; ++row)
         for (int col = 2; col <= sheet::ListedStocks; col += 2) checkNumberOrEmpty(saved.sheet, row, col, section::SheetTexts);
     for (const auto& table : saved.modelTables)
@@ -118,6 +123,15 @@ void checkFiguresInTexts(const SavedGame& saved) {
     checkAges(saved.talentPool, 0);
     for (int row = 1; row < season::Rows; ++row)
         for (int col = 1; col <= CompanyCount; ++col) checkNumberOrEmpty(saved.season, row, col, section::Season);
+    // The statement's figures stand in its odd columns, beside their captions.
+    for (int row = 1; row <= StatementRows; ++row)
+        for (int col = 1; col <= StatementColumns; col += 2) checkNumberOrEmpty(saved.statement, row, col, section::Statement);
+    for (int row = 0; row < SettingsRows; ++row)
+        for (int col = 0; col < SettingsColumns; ++col)
+            if (row != figures::PlayerCompanyNameRow || col != figures::PlayerCompanyNameCol)
+                checkNumberOrEmpty(saved.settings, row, col, section::Settings);
+    checkNumber(saved.settings, figures::GameYearsRow, figures::GameYearsCol, section::Settings);
+    checkNumber(saved.settings, figures::MarketSizeRow, figures::MarketSizeCol, section::Settings);
 }
 
 SavedGame decode(std::string_view bytes, const Game& running) {
@@ -253,18 +267,22 @@ void setControl(Game& game, PanelControl control, const std::string& caption) {
     }
 }
 
-// The company names are not in the file. A rival bears its starting name, or the failure mark when
-// it has no staff left; the player's company the name the file holds.
+// The company names are not in the file. The rivals bear their starting names and the player's
+// company the name the file holds, whatever an earlier game left in the sheet; so league tables
+// that the load builds name the teams as the saved game's league did.
 void restoreCompanyNames(Game& game) {
     Game fresh;
     buildCompanySheet(fresh);
-    for (int company = 2; company <= CompanyCount; ++company) {
-        bool failed = game.staffList(company).rows() <= 1;
-        game.sheet.setText(sheet::CompanyName, valueColumn(company),
-                           failed ? FailureMark : fresh.sheet.text(sheet::CompanyName, valueColumn(company)));
-    }
+    for (int company = 2; company <= CompanyCount; ++company)
+        game.sheet.setText(sheet::CompanyName, valueColumn(company), fresh.sheet.text(sheet::CompanyName, valueColumn(company)));
     game.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany),
                        game.marketFigures.text(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol));
+}
+
+// A rival without staff has failed: the mark the monthly step writes stands from the load on.
+void markFailedRivals(Game& game) {
+    for (int company = 2; company <= CompanyCount; ++company)
+        if (game.staffList(company).rows() <= 1) game.sheet.setText(sheet::CompanyName, valueColumn(company), FailureMark);
 }
 
 // The main window's displays that no record reaches: the department summary, the player's name
@@ -281,12 +299,15 @@ void rebuildMainWindow(Game& game) {
 }
 
 void apply(Game& game, SavedGame&& saved) {
+    // The sheet's row and column titles are not in the file; a game not yet started gets them here.
+    if (!game.sheetBuilt) buildCompanySheet(game);
     copyCells(game.sheet, saved.sheet, SheetFirstRow, SheetLastRow, 1, SheetLastColumn);
     for (int i = 0; i < CompanyCount; ++i) replaceTable(game.staffLists[i], std::move(saved.staffLists[i]), 1);
     replaceTable(game.talentPool, std::move(saved.talentPool), 0);
     for (int i = 0; i < CompanyCount; ++i) replaceTable(game.modelTables[i], std::move(saved.modelTables[i]), 1);
     replaceTable(game.developmentQueue, std::move(saved.developmentQueue), project::FirstRow);
     game.unassignedStaff = std::move(saved.unassignedStaff);
+    game.talentBuilt = game.modelTablesBuilt = true;
 
     for (std::size_t i = 0; i < PanelRecords.size(); ++i) {
         game.panel.*PanelRecords[i].caption = saved.panel[i];
@@ -300,6 +321,7 @@ void apply(Game& game, SavedGame&& saved) {
 
     restoreCompanyNames(game);
     ensureLeagueTables(game);
+    markFailedRivals(game);
     copyCells(game.f1Season, saved.season, 0, season::Rows - 1, 0, season::Cols - 1);
 
     rebuildMainWindow(game);

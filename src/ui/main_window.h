@@ -96,6 +96,8 @@ private:
     void showView(std::initializer_list<Panel> shownPanels, std::initializer_list<MainGrid> shownGrids);
     void showF1View();
     void rebuildAdModelList();
+    // Fills a list with the names of every car of the player, in table order.
+    void fillWithOwnModels(QListWidget* list);
     void refreshCompanyFilterNames();
     void tell(const QString& message);
 

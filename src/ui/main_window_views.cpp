@@ -106,8 +106,9 @@ void MainWindow::refreshCompanyFilterNames() {
     refresh();
 }
 
-void MainWindow::rebuildAdModelList() {
-    QListWidget* list = panels_->adModelList();
+void MainWindow::rebuildAdModelList() { fillWithOwnModels(panels_->adModelList()); }
+
+void MainWindow::fillWithOwnModels(QListWidget* list) {
     list->clear();
     if (!game_.modelTablesBuilt) return;
     const Grid& own = game_.modelTable(PlayerCompany);
@@ -129,6 +130,10 @@ void MainWindow::saveGame() { files_->save(game_); }
 
 void MainWindow::openSavedGame() {
     if (files_->load(game_)) {
+        // Both lists hold every car after a load; the model-change panel narrows its own again
+        // when the player next opens it.
+        fillWithOwnModels(panels_->modelChangeCandidateList());
+        fillWithOwnModels(panels_->adModelList());
         refresh();
         nextMonth_->setEnabled(true);
         save_->setEnabled(true);

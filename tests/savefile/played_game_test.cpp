@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "savefile/layout.h"
 #include "savefile/save_fixture.h"
 #include "savefile/savefile.h"
 #include "turn/scripted_host.h"
@@ -33,6 +34,7 @@ void carryOverWhatTheFileLeavesOut(Game& to, const Game& from) {
     to.materialPriceIndexCopy = from.materialPriceIndexCopy;
     to.f1Teams = from.f1Teams;
     to.f1Races = from.f1Races;
+    to.leagueBuilt = from.leagueBuilt;
     to.panel.playedMonth = from.panel.playedMonth;
 }
 
@@ -42,6 +44,29 @@ void carryOverWhatTheFileLeavesOut(Game& to, const Game& from) {
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
     return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size()
                                          << ", first difference in record " << at / 25 + 1;
+}
+
+// Every table the file holds, compared as the game holds it rather than through the file: a value
+// that both the save and the load left out would pass a comparison of the files.
+void expectSameGameState(const Game& loaded, const Game& straight, const std::string& when) {
+    EXPECT_EQ(loaded.sheet, straight.sheet) << when;
+    for (int company = 1; company <= CompanyCount; ++company) {
+        EXPECT_EQ(loaded.staffList(company), straight.staffList(company)) << when << ", staff of " << company;
+        EXPECT_EQ(loaded.modelTable(company), straight.modelTable(company)) << when << ", models of " << company;
+    }
+    EXPECT_EQ(loaded.talentPool, straight.talentPool) << when;
+    EXPECT_EQ(loaded.developmentQueue, straight.developmentQueue) << when;
+    EXPECT_EQ(loaded.unassignedStaff, straight.unassignedStaff) << when;
+    for (const auto& record : savefile::PanelRecords)
+        EXPECT_EQ(loaded.panel.*record.caption, straight.panel.*record.caption) << when;
+    EXPECT_EQ(loaded.playerStatement, straight.playerStatement) << when;
+    EXPECT_EQ(loaded.marketFigures, straight.marketFigures) << when;
+    EXPECT_EQ(loaded.autoSwitch, straight.autoSwitch) << when;
+    EXPECT_EQ(loaded.autoLevel, straight.autoLevel) << when;
+    // Before its first use the league has no tables; the file then holds the points they start with.
+    if (straight.leagueBuilt) {
+        EXPECT_EQ(loaded.f1Season, straight.f1Season) << when;
+    }
 }
 
 }  // namespace
@@ -57,7 +82,8 @@ TEST(PlayedGameSave, SaveLoadSaveGivesTheSameBytesAfterManyMonths) {
 
 TEST(PlayedGameSave, MonthsAfterALoadAreTheMonthsThatFollowTheSave) {
     struct Case { int before, after; };
-    for (auto [before, after] : {Case{1, 14}, {17, 12}}) {
+    for (auto [before, after] : {Case{0, 13}, {1, 14}, {17, 12}}) {
+        const std::string when = std::to_string(before) + " + " + std::to_string(after);
         Game straight = automaticGame(31);
         playMonths(straight, before);
         std::string file = encodeGame(straight);
@@ -68,11 +94,12 @@ TEST(PlayedGameSave, MonthsAfterALoadAreTheMonthsThatFollowTheSave) {
         loaded.autoSwitch.fill(false);
         loaded.autoLevel.fill(0);
         decodeGameInto(loaded, file);
+        expectSameGameState(loaded, straight, "right after the load of " + when);
         carryOverWhatTheFileLeavesOut(loaded, straight);
 
         playMonths(straight, after);
         playMonths(loaded, after);
-        EXPECT_TRUE(sameFile(encodeGame(loaded), encodeGame(straight))) << before << " + " << after;
-        EXPECT_EQ(loaded.sheet.text(0, 1), straight.sheet.text(0, 1));
+        EXPECT_TRUE(sameFile(encodeGame(loaded), encodeGame(straight))) << when;
+        expectSameGameState(loaded, straight, when);
     }
 }

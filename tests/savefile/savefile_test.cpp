@@ -123,6 +123,12 @@ TEST(GameSave, SaveLoadSaveGivesTheSameBytes) {
         Game loaded = loadedFrom(first);
         EXPECT_TRUE(sameFile(encodeGame(loaded), first));
         EXPECT_EQ(records(first), sectionsOf(game).start[0]);
+        // A game that never started takes the file whole: building the league must not build
+        // the company sheet again over the loaded one.
+        Game blank;
+        decodeGameInto(blank, first);
+        EXPECT_TRUE(sameFile(encodeGame(blank), first));
+        EXPECT_EQ(blank.sheet.text(sheet::Cash, 0), game.sheet.text(sheet::Cash, 0));
     }
 }
 
@@ -252,6 +258,10 @@ TEST(GameLoad, NamesLeagueListsAndApplicantAreThoseOfTheLoadedGame) {
     EXPECT_EQ(other.sheet.text(sheet::CompanyName, valueColumn(1)), "テスト自動車");
     ASSERT_TRUE(other.leagueBuilt);
     EXPECT_EQ(other.f1Teams.text(1, team::TeamName), "テスト自動車");
+    // The league the load builds names its teams as the saved game's did: a rival that failed
+    // since keeps its starting name there.
+    EXPECT_EQ(other.f1Teams.text(3, team::TeamName), fresh.sheet.text(sheet::CompanyName, valueColumn(3)));
+    EXPECT_EQ(other.f1Races[0].text(5, race::TeamName), fresh.sheet.text(sheet::CompanyName, valueColumn(3)));
     EXPECT_EQ(other.f1Season, game.f1Season);
     EXPECT_EQ(other.panel.applicantName, "");
     std::vector<std::string> models;
@@ -296,6 +306,10 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     spoiled("a level of 11", [&](std::string& f) { putNumber(f, s.start[13], 11); });
     spoiled("letters in the season points", [&](std::string& f) { putText(f, s.start[16] + 13 + 2, "x"); });
     spoiled("letters as an age", [&](std::string& f) { putText(f, s.start[15] + 1, "abc"); });
+    spoiled("no engineers' ability", [&](std::string& f) { putText(f, 1287 + (19 - 1) * 12 + 4 / 2 - 1, ""); });
+    spoiled("letters among the statement's figures", [&](std::string& f) { putText(f, s.start[10] + 2, "abc"); });
+    spoiled("no length of the period", [&](std::string& f) { putText(f, s.start[11] + 4, ""); });
+    spoiled("letters as the market size", [&](std::string& f) { putText(f, s.start[11] + 6, "x"); });
 
     for (const auto& c : cases) {
         Game game = test::savableNewGame(3);

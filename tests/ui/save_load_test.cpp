@@ -6,8 +6,12 @@
 #include "lifecycle/start_up.h"
 #include "savefile/savefile.h"
 #include "talent/person.h"
+#include "ui/department_panels.h"
 #include "ui/main_window.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
 #include "ui/save_load.h"
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace gh;
@@ -115,6 +119,16 @@ private slots:
         QVERIFY(window.nextMonthButton()->isEnabled());
         QVERIFY(window.saveButton()->isEnabled());
         QCOMPARE(QString::fromStdString(game.sheet.text(0, 1)), QStringLiteral("保存した会社"));
+        // Every car of the loaded game, in table order, in both lists the load refills.
+        QStringList cars;
+        for (int row = 1; row < saved.modelTable(PlayerCompany).rows(); ++row)
+            cars << QString::fromStdString(saved.modelTable(PlayerCompany).text(row, model::ModelName));
+        QVERIFY(!cars.isEmpty());
+        for (QListWidget* list : {window.panels().adModelList(), window.panels().modelChangeCandidateList()}) {
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+            QCOMPARE(shown, cars);
+        }
 
         dialogs->answer = dir.filePath("copy.ghv");
         window.saveButton()->click();
