@@ -83,8 +83,8 @@ std::optional<std::string> newGameStart(Game& game, const NewGameChoices& choice
     const std::string& name = choices.companyName;
     game.marketFigures.setText(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol, name);
     // The league standings' column title of the player's team.
-    if (game.f1Standings.rows() > 0) game.f1Standings.setText(0, PlayerCompany, name);
-    if (game.f1Standings.cols() > PlayerCompany) game.f1Standings.setText(0, PlayerCompany, name);
+    if (game.f1Standings.rows() > 0 && game.f1Standings.cols() > PlayerCompany)
+        game.f1Standings.setText(0, PlayerCompany, name);
     game.marketFigures.setNumber(figures::MarketSizeRow, figures::MarketSizeCol, choices.marketSize);
     game.marketFigures.setNumber(figures::GameYearsRow, figures::GameYearsCol, gameYears(choices.marketSize));
     // The player's first car bears the company's name.

@@ -13,6 +13,8 @@ namespace gh::ui {
 
 HelpWindow::HelpWindow(QString page, QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("Gearhaven ヘルプ"));
+    // Closing the main window ends the game; an open help window must not keep the program alive.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(720, 560);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

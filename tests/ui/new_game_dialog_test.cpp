@@ -189,6 +189,17 @@ private slots:
         gh::ui::HelpWindow missing("/nonexistent/help.html");
         QVERIFY(!missing.hasPage());
     }
+
+    void closingTheMainWindowEndsTheProgramWhileHelpIsOpen() {
+        // The help window is no reason for the program to go on once the player closed the game.
+        QWidget mainWindow;
+        gh::ui::HelpWindow help;
+        mainWindow.show();
+        help.present();
+        QTimer::singleShot(0, &mainWindow, [&] { mainWindow.close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
 };
 
 QTEST_MAIN(NewGameDialogTest)
