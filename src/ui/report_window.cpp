@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "turn/display_tables.h"
+#include "turn/report_sorts.h"
 #include "ui/grid_view.h"
 #include "ui/twips.h"
 
@@ -142,17 +143,15 @@ void ReportWindow::present(Game& game) {
 }
 
 void ReportWindow::sortYearEndResults(int col) {
-    if (!game_ || col < 0 || col >= yearend::Cols) return;
-    game_->report.yearEndResults.sortByColumn(col, SortOrder::NumericDescending);
+    if (!game_) return;
+    gh::sortYearEndResults(*game_, col);
     yearEnd_->showGrid(game_->report.yearEndResults);
 }
 
 void ReportWindow::sortCompanyData(int col) {
-    if (!game_ || col < 0 || col >= game_->report.companyData.cols()) return;
-    Grid& data = game_->report.companyData;
-    data.sortByColumn(col, SortOrder::NumericDescending);
-    if (col >= 2 && col <= 5) data.sortByColumn(col, SortOrder::NumericAscending);
-    companyData_->showGrid(data);
+    if (!game_) return;
+    gh::sortCompanyData(*game_, col);
+    companyData_->showGrid(game_->report.companyData);
 }
 
 }  // namespace gh::ui

@@ -6,6 +6,8 @@
 #include "player/statement.h"
 #include "talent/person.h"
 #include "turn/blocks.h"
+#include "turn/main_window_tables.h"
+#include "turn/report_sorts.h"
 #include "turn/scripted_host.h"
 #include "turn_fixture.h"
 #include "world/league.h"
@@ -295,4 +297,30 @@ TEST(DepartmentSummary, ShowsCompanyOnesCellsAsTheLeagueLeftThem) {
     // Cells no block writes stay empty.
     for (auto [row, col] : {std::pair{0, 3}, {5, 2}, {6, 2}, {6, 3}, {6, 10}, {6, 11}, {5, 3}, {0, 11}})
         EXPECT_EQ(summary.text(row, col), "") << row << "," << col;
+}
+
+TEST(ReportSorts, RowsSortByTheFigureTheirCellStartsWith) {
+    struct Case { const char* text; double key; };
+    for (auto [text, key] : {Case{"12.3万円", 12.3}, {"45.6％", 45.6}, {"-20％", -20}, {"7", 7}, {".5", 0.5},
+                             {"1.5E+15", 1.5e15}, {"社名", 0}, {"", 0}, {"inf", 0}, {"-nan", 0}, {"-", 0}})
+        EXPECT_EQ(leadingNumber(text), key) << text;
+
+    Game game;
+    ensureReportTables(game);
+    Grid& data = game.report.companyData;
+    data = Grid(5, 8, 1, 0);
+    const char* costs[] = {"12.3万円", "9万円", "100万円", "abc"};
+    for (int row = 1; row <= 4; ++row) {
+        data.setText(row, 0, "社" + std::to_string(row));
+        data.setText(row, 1, std::to_string(row * 100));
+        data.setText(row, 2, costs[row - 1]);
+    }
+    sortCompanyData(game, 2);  // a cost per car: lowest first, the cell without a figure as 0
+    std::vector<std::string> order;
+    for (int row = 1; row <= 4; ++row) order.push_back(data.text(row, 0));
+    EXPECT_EQ(order, (std::vector<std::string>{"社4", "社2", "社1", "社3"}));
+    sortCompanyData(game, 1);  // the company value: highest first
+    EXPECT_EQ(data.text(1, 0), "社4");
+    EXPECT_EQ(data.text(1, 2), "abc");
+    EXPECT_EQ(data.text(0, 0), "");  // the header row stays
 }
