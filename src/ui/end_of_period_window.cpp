@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -113,7 +114,10 @@ EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* p
     layout->addLayout(figures);
     layout->addLayout(tables, 1);
     layout->addLayout(buttons);
-    resize(1040, 440);
+    // Wide enough for every ranking column, but never wider than the screen: on a small screen the
+    // ranking scrolls and "続ける" and "終わる" stay within reach.
+    const QRect room = screen()->availableGeometry();
+    resize(QSize(1040, 440).boundedTo(QSize(room.width() - 40, room.height() - 80)));
 }
 
 EndOfPeriodWindow::~EndOfPeriodWindow() = default;

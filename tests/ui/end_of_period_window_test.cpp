@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,6 +101,17 @@ private slots:
         QCOMPARE(window.fillCount(), 2);
         QCOMPARE(rankingEntries(folder.path()), 2);
         QCOMPARE(window.rankingTable()->rowCount(), 2);
+    }
+
+    void fitsTheScreenWithItsButtonsInReach() {
+        QTemporaryDir folder;
+        EndOfPeriodWindow window(folder.path());
+        window.fill(endedGame());
+        window.show();
+        const QRect room = window.screen()->availableGeometry();
+        QVERIFY2(room.contains(window.frameGeometry()), "the window is larger than the screen");
+        for (QPushButton* button : {window.continueButton(), window.endButton()})
+            QVERIFY(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())));
     }
 
     void playsTheEndPieceAndLoopsIt() {
