@@ -1,0 +1,8 @@
+// The automatic new car.
+#include "player/automation.h"
+
+namespace gh {
+
+void autoNewCar(Game&) {}
+
+}  // namespace gh

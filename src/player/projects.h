@@ -1,0 +1,49 @@
+#pragma once
+// What a development project needs from the player's staff and the calendar: the most able unassigned
+// person as its manager, its duration and due date, and (for a new car) its category. The automatic
+// new car and model change use them, and so do the player's own commands.
+#include <optional>
+#include <string>
+
+#include "core/game.h"
+
+namespace gh {
+
+struct Calendar;
+
+// The dismissal panel shows the unassigned staff in the same order as the appointment dialog.
+void rebuildUnassignedCopy(Game& game);
+// The player's car list: model table 1's names in table order, models under development included.
+void refillOwnModelList(Game& game);
+
+// Orders the unassigned staff by ability, most able first. An empty item leaves the list; a name no
+// staff row bears counts as ability 0; equal abilities keep their order. The dismissal panel's copy
+// is not touched.
+void sortCandidates(Game& game);
+
+// Takes the first unassigned person as a project's manager, only while at least two are unassigned
+// (the last one is never taken). Returns his staff-list row (the first row bearing the name), or
+// nothing when no row does; only a found manager leaves the unassigned list.
+std::optional<int> pickProjectManager(Game& game);
+
+struct DevelopmentTiming {
+    int months;
+    int dueYear;
+    int dueMonth;
+};
+// A more able manager finishes sooner: 40 months at ability 0, 20 at 100, 13 at 200, counted from the
+// calendar as the panel shows it.
+DevelopmentTiming developmentTiming(double ability, const Calendar& calendar);
+
+// Appends a project to the development queue.
+void startProject(Game& game, const std::string& modelName, double targetPopularity, const DevelopmentTiming& timing,
+                  const std::string& manager);
+
+struct CategoryChoice {
+    std::string category;
+    double basePrice;  // 万円 a car
+};
+// A weighted category for a draw r in [0, 1): the last row of the draw table is never reached.
+CategoryChoice categoryFor(Game& game, float r);
+
+}  // namespace gh
