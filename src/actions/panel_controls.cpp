@@ -1,5 +1,6 @@
 #include "actions/panel_controls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -51,6 +52,23 @@ void setEngineerBar(Game& game, std::int64_t value) {
 
 void setF1FundsBar(Game& game, std::int64_t value) {
     setAndWriteBack(game.panelControls.f1Funds, game.panel.f1Funds, value);
+}
+
+std::int64_t movedBarValue(const ScrollBarValue& bar, BarMove move) {
+    const std::int64_t value = bar.value();
+    switch (move) {
+        case BarMove::ArrowLess: return value - bar.arrowStep();
+        case BarMove::ArrowMore: return value + bar.arrowStep();
+        case BarMove::PageLess: return value - bar.pageStep();
+        case BarMove::PageMore: return value + bar.pageStep();
+    }
+    return value;
+}
+
+void setAutoSwitch(Game& game, Department department, bool on) { game.autoSwitch.at(static_cast<std::size_t>(department)) = on; }
+
+void setAutoLevel(Game& game, Department department, int level) {
+    game.autoLevel.at(static_cast<std::size_t>(department)) = std::clamp(level, 0, 10);
 }
 
 void setF1EngineerBar(Game& game, std::int64_t value) {

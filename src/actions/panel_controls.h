@@ -6,8 +6,11 @@
 // already at that value and stops.
 #include <cstdint>
 
+#include "core/controls.h"
+
 namespace gh {
 struct Game;
+enum class Department;
 
 void setStoreControl(Game& game, std::int64_t value);        // UpDown4 -> StoreCount
 void setSalespersonControl(Game& game, std::int64_t value);  // UpDown5 -> SalespersonCount
@@ -18,5 +21,14 @@ void setResearchBar(Game& game, std::int64_t value);         // HScroll4 -> Rese
 void setEngineerBar(Game& game, std::int64_t value);         // HScroll9 -> EngineerCount
 void setF1FundsBar(Game& game, std::int64_t value);          // HScroll6 -> F1Funds
 void setF1EngineerBar(Game& game, std::int64_t value);       // HScroll7 -> F1EngineerCount
+
+// A scroll bar as the player moves it: by its arrow or its page step, within 0..32767.
+enum class BarMove { ArrowLess, ArrowMore, PageLess, PageMore };
+std::int64_t movedBarValue(const ScrollBarValue& bar, BarMove move);
+
+// The "自動" switch of a department: only the caption's colour follows at once; the department
+// acts in the player's month while its switch is on, at its level (0 to 10).
+void setAutoSwitch(Game& game, Department department, bool on);
+void setAutoLevel(Game& game, Department department, int level);
 
 }  // namespace gh

@@ -25,6 +25,11 @@ public:
         value_ = clamped;
         return true;
     }
+    // A new range leaves the value as it is; the next arrow or set brings it in.
+    void setRange(std::int32_t minimum, std::int32_t maximum) {
+        min_ = minimum;
+        max_ = std::max(minimum, maximum);
+    }
     bool arrowUp() { return set(std::int64_t{value_} + step_); }
     bool arrowDown() { return set(std::int64_t{value_} - step_); }
 
@@ -62,7 +67,7 @@ private:
     std::int16_t value_;
 };
 
-// The eight controls through which the player sets the panel's department values, at their
+// The controls through which the player sets the panel's department values, at their
 // start-up settings. Their positions are not saved; a load sets them from the loaded captions.
 struct PanelControls {
     UpDownValue stores{100, 1000000, 100, 100};           // UpDown4 -> StoreCount
@@ -74,6 +79,12 @@ struct PanelControls {
     ScrollBarValue engineers{50, 1, 200};                 // HScroll9 -> EngineerCount
     ScrollBarValue f1Funds{10, 5, 0};                     // HScroll6 -> F1Funds
     ScrollBarValue f1Engineers{20, 10, 10};               // HScroll7 -> F1EngineerCount
+    UpDownValue loanAmount{0, 99999999, 100, 0};          // UpDown2 -> LoanAmount
+    UpDownValue repaymentAmount{0, 99999999, 100, 0};     // UpDown3 -> RepaymentAmount
+    UpDownValue price{60, 3000, 10, 200};                 // UpDown7 -> the chosen car's Price
+    UpDownValue adBudget{0, 1000000, 5, 200};             // UpDown8 -> the chosen car's AdBudget
+    ScrollBarValue adCoarse{10, 100, 0};                  // HScroll11 -> the advertised car's AdBudget
+    ScrollBarValue adFine{1, 1, 0};                       // HScroll3 -> the advertised car's AdBudget
 
     bool operator==(const PanelControls&) const = default;
 };

@@ -72,6 +72,11 @@ struct Dashboard {
     std::string applicantAbility = "100";   // Label3
     std::string applicantSalary = "100";    // Label6
     std::string applicantAge = "100";       // Label124
+    // The dismissal panel's figures of the person picked in its list
+    std::string selectedStaffAbility = "68";  // Label7
+    std::string selectedStaffSalary = "12";   // Label8
+    // The advertising panel's budget of the picked car
+    std::string selectedModelAdSpend = "10";  // Label40
 };
 
 }  // namespace gh

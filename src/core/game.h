@@ -76,6 +76,11 @@ struct Game {
     // The player's car list (List4): model table 1's names in table order.
     std::vector<std::string> ownModelList;
 
+    // The advertising panel's car list (List3), rebuilt from model table 1 when the panel opens.
+    std::vector<std::string> adModelList;
+    // The colour (16-colour palette) of the car-information grid's status row; -1 until a car is picked.
+    int carInfoStatusColor = -1;
+
     // The main window's filter lists: List5 (companies) and List6 (categories).
     FilterList companyFilter;
     FilterList categoryFilter;

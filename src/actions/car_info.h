@@ -1,0 +1,34 @@
+#pragma once
+// The car-information frame: a pick in the player's car list shows the car's figures, and two
+// spinners change its price and its advertising budget straight in model table 1. The list
+// position counts from 0, -1 for no selection; a spinner with no car picked changes only itself.
+#include <cstdint>
+#include <string>
+
+#include "actions/network_controls.h"
+
+namespace gh {
+struct Game;
+
+// List4: the status row (a running project in light red), the car's figures, and the price
+// spinner set to the car's price within its category's range. The cost rows apply the
+// difficulty's material factor and nothing else: they are display figures only.
+std::string showCarInfo(Game& game, int selected);
+
+// UpDown7: the price spinner's value, written into the grid and the car's Price when it changes.
+void setPriceControl(Game& game, int selected, std::int64_t value);
+void pressPriceArrow(Game& game, int selected, Arrow arrow);
+
+// UpDown8: the budget spinner's value, written into the grid and the car's AdBudget.
+void setAdBudgetControl(Game& game, int selected, std::int64_t value);
+// A press first brings the spinner to the budget the grid shows, then steps it.
+void pressAdBudgetArrow(Game& game, int selected, Arrow arrow);
+
+// The material factor of each difficulty, as the frame's cost rows show it.
+double difficultyMaterialMultiplier(const std::string& difficultyCode);
+
+// Colours of the status row (16-colour palette): no project, and a project running.
+constexpr int IdleStatusColor = 9;
+constexpr int ProjectStatusColor = 12;
+
+}  // namespace gh

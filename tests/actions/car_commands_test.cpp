@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "actions/action_fixture.h"
+#include "actions/advertising.h"
+#include "actions/car_info.h"
+#include "actions/production_stop.h"
+#include "actions/panel_controls.h"
+#include "actions/toolbar.h"
+
+using namespace gh;
+using test::addOwnCar;
+using test::addProject;
+
+TEST(ProductionStop, PromptsByGestureAndSelection) {
+    Game game = test::newGame(3);
+    const std::string only = game.ownModelList.at(0);
+    EXPECT_EQ(productionStopPrompt(game, 0, StopGesture::Button).kind, Prompt::Kind::Nothing);
+    EXPECT_EQ(stopProduction(game, 0), "");
+    EXPECT_EQ(game.modelTable(PlayerCompany).rows(), 2);
+    addOwnCar(game, "Beta", "0.5");
+    struct Case { int selected; StopGesture gesture; Prompt::Kind kind; std::string text; };
+    const Case cases[] = {
+        {-1, StopGesture::Button, Prompt::Kind::Tell, "生産を中止したい車種を選んでください。"},
+        {-1, StopGesture::EnterKey, Prompt::Kind::Tell, "生産を中止したい車種を選んでください。"},
+        {1, StopGesture::Button, Prompt::Kind::Ask, "Betaを生産中止にします。"},
+        {1, StopGesture::EnterKey, Prompt::Kind::Act, ""},
+    };
+    for (const auto& c : cases) {
+        Prompt prompt = productionStopPrompt(game, c.selected, c.gesture);
+        EXPECT_EQ(prompt.kind, c.kind) << c.selected;
+        EXPECT_EQ(prompt.text, c.text) << c.selected;
+    }
+}
+
+TEST(ProductionStop, CancelsTheFirstProjectAndReturnsItsManager) {
+    Game game = test::newGame(3);
+    addOwnCar(game, "Beta", "0");
+    addProject(game, "Beta", "山田太郎");
+    addProject(game, "Beta", "");
+    const std::size_t unassigned = game.unassignedStaff.size();
+    const int queue = game.developmentQueue.rows();
+    EXPECT_EQ(stopProduction(game, 1), "");
+    EXPECT_EQ(game.modelTable(PlayerCompany).rows(), 2);
+    EXPECT_EQ(game.ownModelList.size(), 1u);
+    EXPECT_EQ(game.developmentQueue.rows(), queue - 1);
+    EXPECT_EQ(game.developmentQueue.text(project::FirstRow, project::ProjectManager), "");  // the second stays
+    ASSERT_EQ(game.unassignedStaff.size(), unassigned + 1);
+    EXPECT_EQ(game.unassignedStaff.back(), "山田太郎");
+    EXPECT_EQ(productionStopPrompt(game, 0, StopGesture::EnterKey).kind, Prompt::Kind::Nothing);
+}
+
+TEST(ProductionStop, ACarThatLeftTheTableIsNotThereToStop) {
+    Game game = test::newGame(3);
+    addOwnCar(game, "Beta", "0.5");
+    addOwnCar(game, "Gamma", "0.5");
+    game.modelTable(PlayerCompany).removeRow(2);  // the list still names Beta at entry 1
+    const Grid before = game.modelTable(PlayerCompany);
+    EXPECT_EQ(stopProduction(game, 1), gone::Model);
+    EXPECT_EQ(game.modelTable(PlayerCompany), before);
+}
+
+TEST(CarInfo, ShowsTheFiguresAndTheProjectStatus) {
+    Game game = test::newGame(3);
+    game.sheet.setText(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol, "1");
+    addOwnCar(game, "Beta", "0.5", "250", "40", "軽自動車");
+    Grid& own = game.modelTable(PlayerCompany);
+    own.setText(2, model::UnitOverhead, "20.5");
+    game.panel.playedMonth = "4";
+    own.setText(2, model::monthUnits(4), "1000");
+    addProject(game, "Beta", "", "3", "5");
+
+    EXPECT_EQ(showCarInfo(game, 1), "");
+    const Grid& info = game.carInfo;
+    EXPECT_EQ(info.text(4, 1), "65(130)");
+    EXPECT_EQ(info.text(5, 1), "20");
+    EXPECT_EQ(info.text(6, 1), "85");
+    EXPECT_EQ(info.text(7, 1), "165");
+    EXPECT_EQ(info.text(8, 1), "198");  // 165 x 1000 / 10000 x 12
+    EXPECT_EQ(info.text(0, 0), "ﾓﾃﾞﾙﾁｪﾝｼﾞ中");
+    EXPECT_EQ(info.text(0, 1), "3年5月完成");
+    EXPECT_EQ(game.carInfoStatusColor, ProjectStatusColor);
+    // The price spinner stands at the price, narrowed to the light car's range.
+    // The price spinner takes the price first and only then the light car's range.
+    EXPECT_EQ(game.panelControls.price.value(), 250);
+    EXPECT_EQ(game.panelControls.price.maximum(), 200);
+    EXPECT_EQ(game.panelControls.price.minimum(), 60);
+
+    // Another car without a project and without overhead: the status row clears, the cost rows stay.
+    addOwnCar(game, "Gamma", "0.5");
+    EXPECT_EQ(showCarInfo(game, 2), "");
+    EXPECT_EQ(info.text(0, 0), "");
+    EXPECT_EQ(game.carInfoStatusColor, IdleStatusColor);
+    EXPECT_EQ(info.text(6, 1), "85");
+    EXPECT_EQ(info.text(3, 1), "200");
+}
+
+TEST(CarInfo, PriceArrowsWriteTheGridAndTheTableWithinTheCategory) {
+    Game game = test::newGame(3);
+    addOwnCar(game, "Kei", "0.5", "180", "25", "軽自動車");
+    showCarInfo(game, 1);
+    const Grid& own = game.modelTable(PlayerCompany);
+    pressPriceArrow(game, 1, Arrow::Up);
+    EXPECT_EQ(own.text(2, model::Price), "190");
+    EXPECT_EQ(game.carInfo.text(3, 1), "190");
+    for (int i = 0; i < 5; ++i) pressPriceArrow(game, 1, Arrow::Up);
+    EXPECT_EQ(own.text(2, model::Price), "200");
+    pressPriceArrow(game, -1, Arrow::Down);  // nothing picked: only the spinner moves
+    EXPECT_EQ(own.text(2, model::Price), "200");
+    EXPECT_EQ(game.panelControls.price.value(), 190);
+}
+
+TEST(CarInfo, ABudgetPressStartsFromTheBudgetTheGridShows) {
+    Game game = test::newGame(3);
+    addOwnCar(game, "Beta", "0.5", "200", "25");
+    showCarInfo(game, 1);
+    Grid& own = game.modelTable(PlayerCompany);
+    own.setText(2, model::AdBudget, "60");  // the advertising panel changed it since
+    pressAdBudgetArrow(game, 1, Arrow::Up);
+    EXPECT_EQ(own.text(2, model::AdBudget), "30");
+    EXPECT_EQ(game.carInfo.text(10, 1), "30");
+    const Grid before = own;
+    pressAdBudgetArrow(game, -1, Arrow::Up);
+    EXPECT_EQ(own, before);
+    EXPECT_EQ(game.panelControls.adBudget.value(), 35);
+}
+
+TEST(Advertising, APickBringsBothBarsAndTheLabelToTheBudget) {
+    Game game = test::newGame(3);
+    addOwnCar(game, "Beta", "0", "200", "25");
+    rebuildAdModelList(game);
+    ASSERT_EQ(game.adModelList.size(), 2u);  // a car in development is listed
+    EXPECT_EQ(showAdModel(game, 1), "");
+    EXPECT_EQ(game.panel.selectedModelAdSpend, "25");
+    EXPECT_EQ(game.panelControls.adFine.value(), 25);
+    EXPECT_EQ(game.panelControls.adCoarse.value(), 25);
+    EXPECT_EQ(game.adInfo.text(5, 1), "200");
+
+    setAdCoarseBar(game, 1, movedBarValue(game.panelControls.adCoarse, BarMove::ArrowMore));
+    EXPECT_EQ(game.panel.selectedModelAdSpend, "35");
+    EXPECT_EQ(game.panelControls.adFine.value(), 35);
+    EXPECT_EQ(game.modelTable(PlayerCompany).text(2, model::AdBudget), "35");
+    setAdFineBar(game, 1, movedBarValue(game.panelControls.adFine, BarMove::ArrowLess));
+    EXPECT_EQ(game.modelTable(PlayerCompany).text(2, model::AdBudget), "34");
+}
+
+TEST(Advertising, BarsMovedWithoutAPickOrBeyondTheirReachLeaveTheBudgets) {
+    Game game = test::newGame(3);
+    addOwnCar(game, "Beta", "0.5", "200", "40000");
+    rebuildAdModelList(game);
+    const Grid before = game.modelTable(PlayerCompany);
+    setAdCoarseBar(game, -1, 70);
+    EXPECT_EQ(game.panel.selectedModelAdSpend, "70");
+    EXPECT_EQ(game.panelControls.adFine.value(), 70);
+    showAdModel(game, 1);
+    EXPECT_EQ(game.panel.selectedModelAdSpend, "40000");
+    EXPECT_EQ(game.panelControls.adFine.value(), 32767);
+    EXPECT_EQ(game.modelTable(PlayerCompany), before);
+    game.modelTable(PlayerCompany).removeRow(2);
+    EXPECT_EQ(showAdModel(game, 1), gone::Model);
+}
+
+TEST(Toolbar, ChangeCandidatesRunFromTheLeastFreshAndSkipRunningProjects) {
+    Game game = test::newGame(3);
+    Grid& own = game.modelTable(PlayerCompany);
+    own.setText(1, model::Freshness, "1");
+    const std::string first = own.text(1, model::ModelName);
+    addOwnCar(game, "Half", "0.5");
+    addOwnCar(game, "New", "0");
+    addOwnCar(game, "Old", "0.05");
+    addOwnCar(game, "Tenth", "0.1");
+    addOwnCar(game, "Busy", "0.3");
+    addOwnCar(game, "BusyFresh", "0.4");
+    addOwnCar(game, "Edge", "0.35");
+    addProject(game, "Busy", "");
+    addProject(game, "BusyFresh", "");
+    addProject(game, "New", "");
+    EXPECT_EQ(modelChangeCandidates(game),
+              (std::vector<std::string>{"Old", "Tenth", "BusyFresh", "Edge", "Half", first}));
+}
+
+TEST(Toolbar, SharesAreSeededOnlyWhenTheMarketHasNoPrices) {
+    Game game = test::newGame(3);
+    const std::size_t draws = game.random.drawCount();
+    EXPECT_FALSE(seedSharesIfMissing(game));
+    EXPECT_EQ(game.random.drawCount(), draws);
+    game.sheet.setText(sheet::SharePrice, 2, "");
+    EXPECT_TRUE(seedSharesIfMissing(game));
+    EXPECT_EQ(game.random.drawCount(), draws + 80);
+    EXPECT_EQ(game.sheet.text(sheet::SharesHeld, 20), "0");
+}
