@@ -119,6 +119,8 @@ struct Game {
     Grid carInfo;            // 28 x 2, the chosen model of the player
 
     ReportTables report;
+    // The direction flag (0 or 1) that the two model lists' header clicks share; not saved.
+    int modelSortToggle = 0;
 
     // Numbers the main window keeps between the monthly steps.
     double priceReference = 400;

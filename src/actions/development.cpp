@@ -1,0 +1,201 @@
+#include "actions/development.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/cp932.h"
+#include "core/game.h"
+#include "core/mathutil.h"
+#include "core/numtext.h"
+#include "talent/person.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+namespace gh {
+namespace {
+
+constexpr double DevelopmentCharge = 200;
+
+constexpr std::array<CategoryPreset, CategoryPresetCount> Presets{{
+    {"普通車", 100, 300, 200, 60, 300, 130},
+    {"スポーツカー", 100, 1000, 400, 70, 1000, 280},
+    {"高級車", 300, 1000, 400, 200, 1000, 280},
+    {"軽自動車", 60, 200, 100, 30, 200, 60},
+    {"大型トラック", 500, 2000, 1000, 300, 2000, 600},
+    {"小型トラック", 200, 500, 300, 100, 500, 200},
+}};
+
+void chargeDevelopment(Game& game) { game.panel.cash = cellText(captionNumber(game.panel.cash) - DevelopmentCharge); }
+
+// Appends a project under the post's manager and takes him off the post: he returns to the
+// candidates when the project completes or is cancelled, not to the post.
+void queueProject(Game& game, const std::string& name, double targetPopularity, double ability,
+                  std::string& managerName, std::string& managerAbility) {
+    const DevelopmentTiming timing = developmentTiming(ability, static_cast<int>(captionNumber(game.panel.yearNumber)),
+                                                       static_cast<int>(captionNumber(game.panel.currentMonth)));
+    Grid& queue = game.developmentQueue;
+    std::vector<std::string> cells(static_cast<std::size_t>(queue.cols()));
+    cells[project::ModelName] = name;
+    cells[project::TargetPopularity] = cellText(targetPopularity);
+    cells[project::DevelopmentMonths] = cellText(timing.months);
+    cells[project::DueYear] = cellText(timing.dueYear);
+    cells[project::DueMonth] = cellText(timing.dueMonth);
+    cells[project::ProjectManager] = managerName;
+    queue.addRow(std::move(cells));
+    managerName.clear();
+    managerAbility = "0";
+}
+
+bool inDevelopment(const Game& game, std::string_view name) {
+    const Grid& queue = game.developmentQueue;
+    for (int row = project::BlankRow; row < queue.rows(); ++row)
+        if (queue.text(row, project::ModelName) == name) return true;
+    return false;
+}
+
+void refillOwnModelList(Game& game) {
+    const Grid& models = game.modelTable(PlayerCompany);
+    game.ownModelList.clear();
+    for (int row = model::FirstRow; row < models.rows(); ++row)
+        game.ownModelList.push_back(models.text(row, model::ModelName));
+}
+
+}  // namespace
+
+DevelopmentTiming developmentTiming(double ability, int yearNumber, int currentMonth) {
+    const int months = static_cast<int>(Floor(40 / (ability / 100 + 1)));
+    const int due = currentMonth + months;
+    const int years = static_cast<int>(Floor(due / 12.0));
+    return {months, yearNumber + years, due - 12 * years + 1};
+}
+
+bool isStorableName(std::string_view name) { return cp932::canStore(name, talent::NameBytes); }
+
+const CategoryPreset& categoryPreset(int option) { return Presets.at(static_cast<std::size_t>(option)); }
+
+int RangedBar::clamp(int value) const { return std::clamp(value, std::min(min_, max_), std::max(min_, max_)); }
+
+bool RangedBar::setMaximum(int maximum) {
+    max_ = maximum;
+    return setValue(value_);
+}
+
+bool RangedBar::setMinimum(int minimum) {
+    min_ = minimum;
+    return setValue(value_);
+}
+
+bool RangedBar::setValue(int value) {
+    const int next = clamp(value);
+    if (next == value_) return false;
+    value_ = next;
+    return true;
+}
+
+void movePriceBar(NewCarPanel& panel, int value) {
+    if (panel.priceBar.setValue(value)) panel.priceCaption = cellText(panel.priceBar.value());
+}
+
+void moveCostBar(NewCarPanel& panel, int value) {
+    if (panel.costBar.setValue(value)) panel.costCaption = cellText(panel.costBar.value());
+}
+
+void chooseCategory(NewCarPanel& panel, int option) {
+    const CategoryPreset& preset = categoryPreset(option);
+    panel.category = option;
+    // A range that moves the value runs the bar's handler, so the label follows on the way; the
+    // defaults written last are what both labels and bars end on.
+    if (panel.priceBar.setMaximum(preset.maxPrice)) panel.priceCaption = cellText(panel.priceBar.value());
+    if (panel.priceBar.setMinimum(preset.minPrice)) panel.priceCaption = cellText(panel.priceBar.value());
+    panel.priceCaption = cellText(preset.defaultPrice);
+    movePriceBar(panel, preset.defaultPrice);
+    if (panel.costBar.setMaximum(preset.maxCost)) panel.costCaption = cellText(panel.costBar.value());
+    if (panel.costBar.setMinimum(preset.minCost)) panel.costCaption = cellText(panel.costBar.value());
+    panel.costCaption = cellText(preset.defaultCost);
+    moveCostBar(panel, preset.defaultCost);
+}
+
+NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::string& name, const Confirm& confirm) {
+    NewCarOutcome outcome;
+    if (name.empty()) {
+        outcome.message = "車名を決めてください";
+        return outcome;
+    }
+    if (!isStorableName(name)) {
+        outcome.message = "車名が長すぎるか、使えない文字が含まれています。全角１１文字（半角２３文字）以内で決めてください。";
+        return outcome;
+    }
+    Grid& models = game.modelTable(PlayerCompany);
+    for (int row = model::FirstRow; row < models.rows(); ++row) {
+        if (models.text(row, model::ModelName) != name) continue;
+        outcome.message = "同じ名前の車種があります。";
+        outcome.clearName = true;
+        return outcome;
+    }
+    if (!confirm(name + "を開発します。")) return outcome;
+
+    // The car is listed at once but not on sale: freshness 0 until its project completes.
+    std::vector<std::string> cells(static_cast<std::size_t>(models.cols()));
+    for (int col = model::AnnualUnits; col <= model::monthUnits(12); ++col) cells[static_cast<std::size_t>(col)] = "0";
+    cells[model::ModelName] = name;
+    cells[model::Price] = panel.priceCaption;
+    cells[model::UnitCost] = panel.costCaption;
+    cells[model::Category] = std::string(categoryPreset(panel.category).category);
+    models.addRow(std::move(cells));
+
+    const double ability = captionNumber(game.panel.newCarManagerAbility);
+    const float draw = game.random.next();
+    queueProject(game, name, Floor(ability * draw + 10), ability, game.panel.newCarManagerName,
+                 game.panel.newCarManagerAbility);
+    chargeDevelopment(game);
+    refillOwnModelList(game);
+    outcome.done = true;
+    outcome.clearName = true;
+    return outcome;
+}
+
+void showModelChangeInfo(Game& game, std::string_view name) {
+    const Grid& models = game.modelTable(PlayerCompany);
+    constexpr int Shown[] = {model::AnnualUnits, model::CumulativeUnits, model::Price,
+                             model::UnitCost,    model::Category,        model::Generation};
+    for (int row = model::FirstRow; row < models.rows(); ++row) {
+        if (models.text(row, model::ModelName) != name) continue;
+        for (int line = 0; line < 6; ++line) game.modelChangeInfo.setText(line, 1, models.text(row, Shown[line]));
+    }
+}
+
+ModelChangeOutcome startModelChange(Game& game, const std::string& name, const Confirm& confirm) {
+    ModelChangeOutcome outcome;
+    if (name.empty()) {
+        outcome.message = "モデルチェンジをする車種を選んでください";
+        return outcome;
+    }
+    if (inDevelopment(game, name)) {
+        outcome.message = "その車種は現在、モデルチェンジを行っています。";
+        outcome.clearSelection = true;
+        return outcome;
+    }
+    // The list is filled when the panel opens; a model stopped since then has nothing to renew, and
+    // a project for it would never complete nor give its manager back.
+    const Grid& models = game.modelTable(PlayerCompany);
+    int modelRow = 0;
+    for (int row = model::FirstRow; row < models.rows(); ++row)
+        if (models.text(row, model::ModelName) == name) modelRow = row;
+    if (modelRow == 0) {
+        outcome.message = name + "はもう生産していません。";
+        outcome.clearSelection = true;
+        return outcome;
+    }
+    if (!confirm(name + "をモデルチェンジします。")) return outcome;
+
+    const double ability = captionNumber(game.panel.modelChangeManagerAbility);
+    const float draw = game.random.next();
+    const double popularity = models.number(modelRow, model::Popularity);
+    queueProject(game, name, Floor(ability * draw / 2 + 10) + Floor(popularity / 2), ability,
+                 game.panel.modelChangeManagerName, game.panel.modelChangeManagerAbility);
+    chargeDevelopment(game);
+    outcome.done = true;
+    return outcome;
+}
+
+}  // namespace gh
