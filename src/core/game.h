@@ -41,6 +41,13 @@ struct ReportTables {
     Grid yearEndResults;   // 13 x 10: the closed year of every company
     Grid companyData;      // 13 x 8
     Grid awardScratch;     // 2 x 3, never shown
+    // The captions the showing's fills write; each keeps its text until a fill rewrites it.
+    bool championShown = false;  // the "優勝" label and the champion beside it
+    std::string champion;        // the season's winner, named in the report after September
+    std::array<std::string, 6> departmentWinners;  // "name(company)": 店舗, ブランド, 生産, 技術, 金融, Ｆ１
+    std::string bestPerson, bestPersonCompany;
+    std::array<std::string, 4> carOfTheYear;         // the winner, then the three special awards
+    std::array<std::string, 4> carOfTheYearCompany;  // the company under each of them
     // The five stacked pages, in frame order: league, best person, year end, car of the year,
     // company data. At most one is visible.
     std::array<bool, 5> pageVisible{};

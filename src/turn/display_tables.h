@@ -83,6 +83,38 @@ constexpr int Cols = 10;
 constexpr int CompanyName = 0;
 }  // namespace yearend
 
+namespace topmodels {  // the month's best sellers: rank n in row n
+constexpr int Rank = 0;
+constexpr int ModelName = 1;
+constexpr int MonthUnits = 2;
+constexpr int CompanyName = 3;
+constexpr int Shown = 10;
+}  // namespace topmodels
+
+namespace seasonstandings {  // the season's points, best first
+constexpr int CompanyName = 0;
+constexpr int Points = 1;
+}  // namespace seasonstandings
+
+namespace companydata {  // company i in row i until the player sorts
+constexpr int Rows = 13;
+constexpr int Cols = 8;
+constexpr int CompanyName = 0;
+constexpr int CompanyValue = 1;
+constexpr int ProductionCostPerCar = 2;
+constexpr int SalesCostPerCar = 3;
+constexpr int ExpenseRatio = 4;
+constexpr int MaterialRatio = 5;
+constexpr int TechLevel = 6;
+constexpr int BrandPower = 7;
+}  // namespace companydata
+
+namespace awardscratch {  // the awards' work table: a candidate a row from row 1
+constexpr int Name = 0;
+constexpr int Score = 1;
+constexpr int CompanyName = 2;
+}  // namespace awardscratch
+
 // The report's five pages, in frame order.
 enum class ReportPage { League = 0, BestPerson = 1, YearEnd = 2, CarOfTheYear = 3, CompanyData = 4 };
 

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "lifecycle/ranking.h"
+#include "report/report_fill.h"
 
 namespace gh {
 namespace {
@@ -13,7 +14,11 @@ bool ScriptedTurnHost::askYesNo(const std::string& message) {
     return answer;
 }
 void ScriptedTurnHost::notify(const std::string& message) { notices.push_back(message); }
-void ScriptedTurnHost::showReport(Game& game) { reports.push_back(calendarOf(game)); }
+// The showing's fills run here as in the window, so a headless game takes the same draws.
+void ScriptedTurnHost::showReport(Game& game) {
+    reports.push_back(calendarOf(game));
+    fillReport(game);
+}
 EndOfPeriodChoice ScriptedTurnHost::showEndOfPeriod(Game& game) {
     endsOfPeriod.push_back(calendarOf(game));
     if (rankingFolder) periodResults.push_back(endOfPeriod(game, *rankingFolder, playedAtNow()));

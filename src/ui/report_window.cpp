@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include "core/game.h"
+#include "report/report_fill.h"
 #include "turn/display_tables.h"
 #include "turn/report_sorts.h"
+#include "ui/engine_text.h"
 #include "ui/grid_view.h"
 #include "ui/twips.h"
 
@@ -71,8 +73,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
     for (GridView* race : races_) race->setColumnWidthTwips(raceresult::TeamName, 1400);
     seasonStandings_ = reportGrid(13, 2, league, 7440, 360, 2175, 3135);
     seasonStandings_->setColumnWidthTwips(0, 1300);
-    label("優勝", league, 240, 2640, 1575, 735, 36, "rgb(0, 0, 255)");
-    label(QString(), league, 1680, 2640, 5535, 735, 36, "rgb(0, 0, 64)");
+    championTitle_ = label("優勝", league, 240, 2640, 1575, 735, 36, "rgb(0, 0, 255)");
+    champion_ = label(QString(), league, 1680, 2640, 5535, 735, 36, "rgb(0, 0, 64)");
 
     pages_[static_cast<int>(ReportPage::YearEnd)] = pageFrame("決算", this);
     yearEnd_ = reportGrid(yearend::Rows, yearend::Cols, pages_[static_cast<int>(ReportPage::YearEnd)], 240, 360, 9375, 3135);
@@ -80,7 +82,13 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
     for (int col : {6, 7, 8}) yearEnd_->setColumnWidthTwips(col, 600);
 
     pages_[static_cast<int>(ReportPage::CompanyData)] = pageFrame("Company Data", this);
-    companyData_ = reportGrid(13, 8, pages_[static_cast<int>(ReportPage::CompanyData)], 240, 360, 9375, 3015);
+    companyData_ = reportGrid(companydata::Rows, companydata::Cols, pages_[static_cast<int>(ReportPage::CompanyData)],
+                              240, 360, 9375, 3015);
+    companyData_->setColumnWidthTwips(companydata::CompanyName, 1200);
+    companyData_->setColumnWidthTwips(companydata::ProductionCostPerCar, 1600);
+    companyData_->setColumnWidthTwips(companydata::SalesCostPerCar, 1600);
+    companyData_->setColumnWidthTwips(companydata::MaterialRatio, 1000);
+    companyData_->setColumnWidthTwips(companydata::BrandPower, 1000);
 
     pages_[static_cast<int>(ReportPage::BestPerson)] = pageFrame("The Best Person", this);
     QGroupBox* best = pages_[static_cast<int>(ReportPage::BestPerson)];
@@ -92,22 +100,22 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 6; ++i) {
         const Department& d = departments[i];
         label(d.name, awards, d.left, 240 + 480 * (i % 3), d.width, 375, 15.75);
-        label(QString(), awards, i < 3 ? 1200 : 5640, 240 + 480 * (i % 3), 3615, 375, 15.75);
+        departmentWinners_[i] = label(QString(), awards, i < 3 ? 1200 : 5640, 240 + 480 * (i % 3), 3615, 375, 15.75);
     }
     label("The Best         Person", best, 120, 360, 2295, 975, 24);
-    label(QString(), best, 2520, 240, 6975, 975, 48);
-    label(QString(), best, 8040, 1200, 1455, 255);
+    bestPerson_ = label(QString(), best, 2520, 240, 6975, 975, 48);
+    bestPersonCompany_ = label(QString(), best, 8040, 1200, 1455, 255);
 
     pages_[static_cast<int>(ReportPage::CarOfTheYear)] = pageFrame("Car Of The Year", this);
     QGroupBox* car = pages_[static_cast<int>(ReportPage::CarOfTheYear)];
     label("Car Of           The Year ", car, 240, 480, 2535, 975, 24);
-    label(QString(), car, 3000, 480, 6375, 975, 48);
-    label(QString(), car, 8040, 1440, 1335, 255);
+    cars_[0] = label(QString(), car, 3000, 480, 6375, 975, 48);
+    carCompanies_[0] = label(QString(), car, 8040, 1440, 1335, 255);
     auto* special = new QGroupBox("特別賞", car);
     place(special, 240, 1920, 9135, 1335);
     for (int i = 0; i < 3; ++i) {
-        label(QString(), special, 600 + 2760 * i, 480, 2295, 375, 15.75);
-        label(QString(), special, 1560 + 2760 * i, 840, 1335, 255);
+        cars_[i + 1] = label(QString(), special, 600 + 2760 * i, 480, 2295, 375, 15.75);
+        carCompanies_[i + 1] = label(QString(), special, 1560 + 2760 * i, 840, 1335, 255);
     }
 
     auto* closeSide = new QPushButton("閉じる", this);
@@ -131,12 +139,22 @@ void ReportWindow::showTables(const Game& game) {
     yearEnd_->showGrid(report.yearEndResults);
     companyData_->showGrid(report.companyData);
     for (int frame = 0; frame < static_cast<int>(pages_.size()); ++frame) pages_[frame]->setVisible(report.pageVisible[frame]);
+    championTitle_->setVisible(report.championShown);
+    champion_->setVisible(report.championShown);
+    champion_->setText(engineText(report.champion));
+    for (int i = 0; i < static_cast<int>(departmentWinners_.size()); ++i)
+        departmentWinners_[i]->setText(engineText(report.departmentWinners[i]));
+    bestPerson_->setText(engineText(report.bestPerson));
+    bestPersonCompany_->setText(engineText(report.bestPersonCompany));
+    for (int place = 0; place < static_cast<int>(cars_.size()); ++place) {
+        cars_[place]->setText(engineText(report.carOfTheYear[place]));
+        carCompanies_[place]->setText(engineText(report.carOfTheYearCompany[place]));
+    }
 }
 
 void ReportWindow::present(Game& game) {
     attach(&game);
-    // The fills of a showing (standings, top models, awards, company data) run here, once per
-    // showing, when their rules exist; the turn has already written its own tables.
+    fillReport(game);
     showTables(game);
     exec();
     attach(nullptr);

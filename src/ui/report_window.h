@@ -21,10 +21,12 @@ class ReportWindow : public QDialog {
 public:
     explicit ReportWindow(QWidget* parent = nullptr);
 
-    // Shows the report of the month just played and returns when the player closes it. The tables
-    // are the ones the turn left in game.report; a sort click reorders the engine's rows.
+    // Shows the report of the month just played and returns when the player closes it. The
+    // showing's fills (standings, best sellers, awards, company data) run here, once, before the
+    // window appears; activating the window again runs nothing. A sort click reorders the engine's
+    // rows.
     void present(Game& game);
-    // Copies the report's tables and page choice into the window without showing it.
+    // Copies the report's tables, captions and page choice into the window without showing it.
     void showTables(const Game& game);
     // The game whose report tables the sort clicks reorder; none while the window is closed.
     void attach(Game* game) { game_ = game; }
@@ -36,6 +38,13 @@ public:
     GridView* yearEndResults() const { return yearEnd_; }
     GridView* companyData() const { return companyData_; }
     QGroupBox* page(int frame) const { return pages_[frame]; }
+    QLabel* champion() const { return champion_; }
+    QLabel* championTitle() const { return championTitle_; }
+    QLabel* departmentWinner(int department) const { return departmentWinners_[department]; }
+    QLabel* bestPerson() const { return bestPerson_; }
+    QLabel* bestPersonCompany() const { return bestPersonCompany_; }
+    QLabel* carOfTheYear(int place) const { return cars_[place]; }
+    QLabel* carOfTheYearCompany(int place) const { return carCompanies_[place]; }
 
     // The sort clicks: the year-end results numeric descending; the company data descending, and
     // for its two costs and two ratios (columns 2 to 5) ascending, lowest first.
@@ -51,6 +60,13 @@ private:
     GridView* yearEnd_;
     GridView* companyData_;
     std::array<QGroupBox*, 5> pages_;
+    QLabel* championTitle_;
+    QLabel* champion_;
+    std::array<QLabel*, 6> departmentWinners_;
+    QLabel* bestPerson_;
+    QLabel* bestPersonCompany_;
+    std::array<QLabel*, 4> cars_;
+    std::array<QLabel*, 4> carCompanies_;
 };
 
 }  // namespace gh::ui

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "core/game.h"
+#include "../report/report_fixture.h"
 #include "turn/display_tables.h"
 #include "turn/main_window_tables.h"
 #include "ui/grid_view.h"
@@ -56,6 +57,9 @@ private slots:
         }
     }
 
+    void fillsOncePerShowingNeverOnReactivation();
+    void showsTheFillsCaptions();
+
     void sortClicksReorderTheEngineRows() {
         Game game;
         ensureReportTables(game);
@@ -77,6 +81,62 @@ private slots:
         QCOMPARE(game.report.companyData.text(12, 2), std::string("4"));
     }
 };
+
+// Each showing runs the report's fills once; the window becoming active again (the player switching
+// back to it, another window closing over it) runs nothing.
+void ReportWindowTest::fillsOncePerShowingNeverOnReactivation() {
+    Game game = test::reportGame(std::vector<float>(3 * CompanyCount, 0.0f));
+    test::addModel(game, 4, "売れ筋", 10, 0.5, 4, "321");
+    ReportWindow window;
+    std::vector<std::uint64_t> seen;
+    auto closeAfterReactivating = [&] {
+        QTimer::singleShot(0, &window, [&] {
+            seen.push_back(game.random.drawCount());
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&window, &activate);
+            window.activateWindow();
+            QCoreApplication::processEvents();
+            seen.push_back(game.random.drawCount());
+            window.accept();
+        });
+    };
+    closeAfterReactivating();
+    window.present(game);
+    QCOMPARE(window.topModels()->cellText(1, 1), QString("売れ筋"));
+    QCOMPARE(window.companyData()->cellText(4, 0), QString("社4"));
+    closeAfterReactivating();
+    window.present(game);
+    const std::vector<std::uint64_t> expected{12, 12, 24, 24};
+    QCOMPARE(seen, expected);
+}
+
+void ReportWindowTest::showsTheFillsCaptions() {
+    Game game;
+    ensureReportTables(game);
+    ReportTables& report = game.report;
+    report.champion = "ギア自動車";
+    report.departmentWinners = {"店長(社1)", "", "", "", "", "*技師(破綻)"};
+    report.bestPerson = "@新人";
+    report.bestPersonCompany = "社7";
+    report.carOfTheYear = {"一位", "二位", "受賞車なし", "受賞車なし"};
+    report.carOfTheYearCompany = {"社2", "社3", "", ""};
+    ReportWindow window;
+    for (bool shown : {true, false}) {
+        report.championShown = shown;
+        window.showTables(game);
+        QCOMPARE(window.champion()->isHidden(), !shown);
+        QCOMPARE(window.championTitle()->isHidden(), !shown);
+    }
+    QCOMPARE(window.champion()->text(), QString("ギア自動車"));
+    QCOMPARE(window.departmentWinner(0)->text(), QString("店長(社1)"));
+    QCOMPARE(window.departmentWinner(5)->text(), QString("*技師(破綻)"));
+    QCOMPARE(window.bestPerson()->text(), QString("@新人"));
+    QCOMPARE(window.bestPersonCompany()->text(), QString("社7"));
+    QCOMPARE(window.carOfTheYear(1)->text(), QString("二位"));
+    QCOMPARE(window.carOfTheYearCompany(1)->text(), QString("社3"));
+    QCOMPARE(window.carOfTheYear(3)->text(), QString("受賞車なし"));
+    QCOMPARE(window.carOfTheYearCompany(3)->text(), QString());
+}
 
 QTEST_MAIN(ReportWindowTest)
 #include "report_window_test.moc"
