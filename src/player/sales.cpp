@@ -5,7 +5,9 @@
 #include "core/mathutil.h"
 #include "player/player_month.h"
 #include "player/statement.h"
+#include "world/category_shares.h"
 #include "world/model_table.h"
+#include "world/sales_formula.h"
 #include "world/sheet.h"
 
 namespace gh {
@@ -29,17 +31,6 @@ constexpr std::array<ScaleStep, 10> ScaleSteps{{{300000, 0.99},
                                                 {15000000, 0.91},
                                                 {20000000, 0.90}}};
 
-struct CategoryShare {
-    std::string_view category;
-    double factor;
-};
-constexpr std::array<CategoryShare, 6> CategoryShares{{{"普通車", 1},
-                                                       {"高級車", 0.35},
-                                                       {"軽自動車", 1},
-                                                       {"スポーツカー", 0.25},
-                                                       {"大型トラック", 0.1},
-                                                       {"小型トラック", 0.4}}};
-
 constexpr double NetworkWarning = 0.8;
 constexpr double NetworkCap = 1.5;
 
@@ -60,23 +51,11 @@ double modelUnits(const Grid& models, int row, double categoryFactor, double cha
     x *= in.salesMultiplier;
     x *= in.demand;
     x *= chance;
-    x *= in.networkRatio;
-    x *= in.techLevel;
-    x /= in.techAverage;
-    x *= models.number(row, model::Popularity);
-    x *= SafeSqrt(SafeSqrt(models.number(row, model::AdBudget) + 1));
-    x *= models.number(row, model::Freshness);
-    x *= models.number(row, model::UnitCost);
-    x /= price;
-    x *= in.staffQuality;
-    return Floor(x);
+    return Floor(salesFormulaTail(x, models, row, price, {in.networkRatio, in.techLevel, in.techAverage, in.staffQuality}));
 }
 
-// A category outside the six keeps the factor of the model before it (nothing for the first).
 void updateCategoryFactor(const Grid& models, int row, double& factor) {
-    const std::string& category = models.text(row, model::Category);
-    for (const auto& share : CategoryShares)
-        if (category == share.category) factor = share.factor;
+    carryCategoryFactor(models.text(row, model::Category), factor);
 }
 
 // The played month's units are in; the yearly figures cover the last twelve played months.

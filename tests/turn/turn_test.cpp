@@ -243,7 +243,8 @@ TEST(Turn, ADamagedCalendarRefusesTheTurnAndChangesNothing) {
 TEST(Turn, ACellThatIsNotANumberEndsTheTurnWithAClearError) {
     struct Case { const char* what; void (*damage)(Game&); const char* block; };
     const Case cases[] = {
-        {"units", [](Game& g) { g.sheet.setText(sheet::AnnualUnitsSold, valueColumn(3), "abc"); }, "market shares"},
+        // The world's month reads every company's year of sales before the market shares do.
+        {"units", [](Game& g) { g.sheet.setText(sheet::AnnualUnitsSold, valueColumn(3), "abc"); }, "monthly steps"},
         {"years", [](Game& g) { g.marketFigures.setText(figures::GameYearsRow, figures::GameYearsCol, ""); }, "prologue"},
         {"power", [](Game& g) { ensureLeagueTables(g); g.f1Teams.setText(3, team::F1Power, "1,000"); }, "league"},
         {"cash", [](Game& g) { g.panel.cash = "x"; }, "monthly steps"},

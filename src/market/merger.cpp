@@ -1,0 +1,89 @@
+// A weak rival absorbed by another live company, the player's included: its staff, its models and
+// seven of its figures go to the acquirer, and it becomes a failed company.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/mathutil.h"
+#include "core/numtext.h"
+#include "market/world_phases.h"
+#include "talent/person.h"
+#include "turn/turn_host.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+namespace gh {
+namespace {
+
+// The figures the acquirer adds to its own; cash, year-to-date figures and the rest are lost.
+constexpr std::array<int, 7> MergedFigures{sheet::StoreCount, sheet::SalespersonCount, sheet::ProductionCapacity,
+                                           sheet::TotalDebt,  sheet::Assets,           sheet::Capital,
+                                           sheet::Liabilities};
+constexpr int LastResetRow = sheet::Cash;  // rows 0 to 65 of the absorbed columns are overwritten
+constexpr int FirstClearedTextRow = 4;     // the text column above it holds game-wide values
+
+bool canAcquire(const Game& game, int acquirer, int absorbed) {
+    return acquirer != absorbed && !isFailed(game, acquirer);
+}
+
+// Every company other than the absorbed one has an equal chance; a draw that hits it or a failed
+// company is drawn again.
+int drawAcquirer(Game& game, int absorbed) {
+    for (;;) {
+        const int acquirer = static_cast<int>(Floor(static_cast<double>(game.random.next()) * CompanyCount)) + 1;
+        if (canAcquire(game, acquirer, absorbed)) return acquirer;
+    }
+}
+
+void appendRows(const Grid& from, Grid& to) {
+    for (int row = 1; row < from.rows(); ++row) {
+        std::vector<std::string> cells;
+        cells.reserve(from.cols());
+        for (int col = 0; col < from.cols(); ++col) cells.push_back(from.text(row, col));
+        to.addRow(std::move(cells));
+    }
+}
+
+}  // namespace
+
+// Persons and models keep every value they had and follow the acquirer's own rows in their old
+// order. When the player acquires, the persons join his unassigned staff and the figures go to the
+// sheet only (the panel's copies follow their own rules).
+bool merge(Game& game, TurnHost& host, int company) {
+    // Only a player who has named his company "破綻" among failed rivals leaves nobody to draw; the
+    // rival then stays as it is rather than drawing for ever.
+    bool anyAcquirer = false;
+    for (int k = 1; k <= CompanyCount; ++k) anyAcquirer = anyAcquirer || canAcquire(game, k, company);
+    if (!anyAcquirer) return false;
+
+    const int acquirer = drawAcquirer(game, company);
+    Grid& s = game.sheet;
+    const int c = valueColumn(company);
+    const int k = valueColumn(acquirer);
+
+    Grid& staff = game.staffList(company);
+    appendRows(staff, game.staffList(acquirer));
+    if (acquirer == PlayerCompany)
+        for (int row = 1; row < staff.rows(); ++row) game.unassignedStaff.push_back(staff.text(row, person::PersonName));
+    staff.setRows(1);
+    Grid& models = game.modelTable(company);
+    appendRows(models, game.modelTable(acquirer));
+    models.setRows(1);
+
+    for (int row : MergedFigures) s.setNumber(row, k, s.number(row, k) + s.number(row, c));
+
+    const std::string& absorbedName = s.text(sheet::CompanyName, c);
+    host.notify((acquirer == PlayerCompany ? std::string("我が社が") : s.text(sheet::CompanyName, k) + "が") +
+                absorbedName + "を吸収合併しました。");
+
+    for (int row = 0; row <= LastResetRow; ++row) {
+        s.setText(row, c, "1");
+        if (row >= FirstClearedTextRow) s.setText(row, textColumn(company), "");
+    }
+    s.setText(sheet::CompanyName, c, FailureMark);
+    s.setText(sheet::EngineerAbility, textColumn(company), "1");
+    return true;
+}
+
+}  // namespace gh
