@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actions/staffing.h"
 #include "core/numtext.h"
 #include "player/player_month.h"
 #include "player/projects.h"
@@ -20,27 +21,16 @@ void chargeCash(Game& game, double amount) {
 }
 
 // The shown applicant is hired when able enough: anyone above 0 at level 10, only those above 50 at
-// level 0. He joins the unassigned staff only if he is still in the pool; the rivals may have hired
-// him since he was shown.
+// level 0. He is hired as by the hire button, and also shows on the dismissal panel at once; one
+// whom a rival has taken from the pool since he was shown is not hired.
 void autoHire(Game& game) {
-    Dashboard& panel = game.panel;
+    const Dashboard& panel = game.panel;
     if (panel.applicantName.empty()) return;
     const double threshold = std::abs(game.autoLevelOf(Department::Hire) - 10) * 5;
     if (!(captionNumber(panel.applicantAbility) > threshold)) return;
-
-    game.staffList(PlayerCompany).addRow({panel.applicantName, panel.applicantAbility, panel.applicantSalary, "",
-                                          panel.applicantAge});
-    Grid& pool = game.talentPool;
-    for (int row = 0; row < pool.rows(); ++row) {
-        if (pool.text(row, person::PersonName) != panel.applicantName) continue;
-        game.unassignedStaff.push_back(panel.applicantName);
-        game.unassignedStaffCopy.push_back(panel.applicantName);
-        pool.removeRow(row);
-        break;
-    }
-    panel.applicantName.clear();
-    panel.applicantAbility.clear();
-    panel.applicantSalary.clear();
+    const std::string name = panel.applicantName;
+    if (!hireApplicant(game).empty()) return;
+    game.unassignedStaffCopy.push_back(name);
 }
 
 // Unassigned staff below the level's ability are let go. The last two staff rows and the last two

@@ -73,13 +73,17 @@ TEST(AutoHire, TakesTheShownTextsAndTheFirstPoolRowOfTheName) {
     EXPECT_EQ(f.game.panel.applicantAge, "33");
 }
 
-TEST(AutoHire, AnApplicantGoneFromThePoolJoinsTheStaffButNoList) {
+// A rival may have hired the shown person from the pool since: he is not hired twice, and stays
+// shown until the next contact.
+TEST(AutoHire, AnApplicantGoneFromThePoolIsNotHired) {
     PlayerFixture f;
     showApplicant(f.game, "誰か", "90");
     autoHire(f.game);
-    EXPECT_EQ(staffNames(f.game).back(), "誰か");
+    EXPECT_EQ(f.game.staffList(PlayerCompany).rows(), 11);
     EXPECT_TRUE(f.game.unassignedStaff.empty());
+    EXPECT_TRUE(f.game.unassignedStaffCopy.empty());
     EXPECT_EQ(f.game.talentPool.rows(), 5);
+    EXPECT_EQ(f.game.panel.applicantName, "誰か");
 }
 
 TEST(AutoHire, NoApplicantNoHire) {
