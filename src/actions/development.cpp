@@ -6,7 +6,10 @@
 #include "core/cp932.h"
 #include "core/game.h"
 #include "core/mathutil.h"
+#include "actions/prompt.h"
 #include "core/numtext.h"
+#include "player/player_month.h"
+#include "player/projects.h"
 #include "talent/person.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -31,17 +34,7 @@ void chargeDevelopment(Game& game) { game.panel.cash = cellText(captionNumber(ga
 // candidates when the project completes or is cancelled, not to the post.
 void queueProject(Game& game, const std::string& name, double targetPopularity, double ability,
                   std::string& managerName, std::string& managerAbility) {
-    const DevelopmentTiming timing = developmentTiming(ability, static_cast<int>(captionNumber(game.panel.yearNumber)),
-                                                       static_cast<int>(captionNumber(game.panel.currentMonth)));
-    Grid& queue = game.developmentQueue;
-    std::vector<std::string> cells(static_cast<std::size_t>(queue.cols()));
-    cells[project::ModelName] = name;
-    cells[project::TargetPopularity] = cellText(targetPopularity);
-    cells[project::DevelopmentMonths] = cellText(timing.months);
-    cells[project::DueYear] = cellText(timing.dueYear);
-    cells[project::DueMonth] = cellText(timing.dueMonth);
-    cells[project::ProjectManager] = managerName;
-    queue.addRow(std::move(cells));
+    startProject(game, name, targetPopularity, developmentTiming(ability, readCalendar(game)), managerName);
     managerName.clear();
     managerAbility = "0";
 }
@@ -53,21 +46,7 @@ bool inDevelopment(const Game& game, std::string_view name) {
     return false;
 }
 
-void refillOwnModelList(Game& game) {
-    const Grid& models = game.modelTable(PlayerCompany);
-    game.ownModelList.clear();
-    for (int row = model::FirstRow; row < models.rows(); ++row)
-        game.ownModelList.push_back(models.text(row, model::ModelName));
-}
-
 }  // namespace
-
-DevelopmentTiming developmentTiming(double ability, int yearNumber, int currentMonth) {
-    const int months = static_cast<int>(Floor(40 / (ability / 100 + 1)));
-    const int due = currentMonth + months;
-    const int years = static_cast<int>(Floor(due / 12.0));
-    return {months, yearNumber + years, due - 12 * years + 1};
-}
 
 bool isStorableName(std::string_view name) { return cp932::canStore(name, talent::NameBytes); }
 
@@ -182,7 +161,7 @@ ModelChangeOutcome startModelChange(Game& game, const std::string& name, const C
     for (int row = model::FirstRow; row < models.rows(); ++row)
         if (models.text(row, model::ModelName) == name) modelRow = row;
     if (modelRow == 0) {
-        outcome.message = name + "はもう生産していません。";
+        outcome.message = gone::Model;
         outcome.clearSelection = true;
         return outcome;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Starting a new car or a model change: both queue a development project under the manager of
-// their post, take him off the post for the project's length and charge 200 億円.
+// their post (player/projects.h times it), take him off the post for the project's length and
+// charge 200 億円.
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,15 +9,6 @@
 
 namespace gh {
 struct Game;
-
-// How long a project runs under a manager of ability a, and the calendar caption pair on which
-// the month's completion check finds it due.
-struct DevelopmentTiming {
-    int months;
-    int dueYear;
-    int dueMonth;  // 1 to 12
-};
-DevelopmentTiming developmentTiming(double ability, int yearNumber, int currentMonth);
 
 // The player's answer to a Yes/No question the command asks before it acts.
 using Confirm = std::function<bool(const std::string& question)>;

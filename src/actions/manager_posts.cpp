@@ -1,6 +1,7 @@
 #include "actions/manager_posts.h"
 
 #include "core/game.h"
+#include "player/projects.h"
 #include "staff/staff_blocks.h"
 #include "talent/person.h"
 
@@ -23,18 +24,6 @@ std::optional<std::string> staffAbility(const Game& game, std::string_view name)
     for (int row = 1; row < staff.rows(); ++row)
         if (staff.text(row, person::PersonName) == name) ability = staff.text(row, person::Ability);
     return ability;
-}
-
-void sortCandidatesByAbility(Game& game) {
-    // The scratch table sorts as every other table does: numeric, stable, a missing ability as 0.
-    Grid scratch(0, 2, 0, 0);
-    for (const std::string& name : game.unassignedStaff) {
-        if (name.empty()) continue;
-        scratch.addRow({name, staffAbility(game, name).value_or("")});
-    }
-    scratch.sortByColumn(1, SortOrder::NumericDescending);
-    game.unassignedStaff.clear();
-    for (int row = 0; row < scratch.rows(); ++row) game.unassignedStaff.push_back(scratch.text(row, 0));
 }
 
 std::optional<std::string> appointManager(Game& game, ManagerPost post, int candidateIndex) {
@@ -62,7 +51,7 @@ void dismissManager(Game& game, ManagerPost post) {
         game.unassignedStaff.push_back(name);
         name.clear();
     }
-    sortCandidatesByAbility(game);
+    sortCandidates(game);
 }
 
 }  // namespace gh

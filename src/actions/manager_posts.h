@@ -17,9 +17,7 @@ constexpr int ManagerPostCount = 8;
 // row does (the caller's display then keeps what it showed).
 std::optional<std::string> staffAbility(const Game& game, std::string_view name);
 
-// The candidates, highest ability first; candidates of equal ability, and those without a staff
-// row (who sort as 0), keep their order. Empty names drop out.
-void sortCandidatesByAbility(Game& game);
+// The dialog sorts the candidates by ability at every showing (sortCandidates, player/projects.h).
 
 // "任命": the candidate at this index of the list takes the post; the post's previous manager goes
 // to the end of the list. Returns a message for the player when nothing could be done because the

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "actions/development.h"
+#include "actions/prompt.h"
 #include "core/game.h"
+#include "player/player_month.h"
+#include "player/projects.h"
 #include "support/new_game.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -44,7 +47,7 @@ TEST(DevelopmentTiming, DurationShrinksWithAbilityAndTheDueMonthWraps) {
         {150, 0, 1, {16, 1, 6}}, {200, 0, 1, {13, 1, 3}},
     };
     for (const Case& c : cases) {
-        const DevelopmentTiming t = developmentTiming(c.ability, c.year, c.month);
+        const DevelopmentTiming t = developmentTiming(c.ability, Calendar{c.year, c.month, c.month});
         EXPECT_EQ(t.months, c.expected.months) << c.ability;
         EXPECT_EQ(t.dueYear, c.expected.dueYear) << c.ability << " " << c.month;
         EXPECT_EQ(t.dueMonth, c.expected.dueMonth) << c.ability << " " << c.month;
@@ -178,7 +181,7 @@ TEST(ModelChange, RefusalsChangeNothing) {
     const Case cases[] = {
         {"nothing chosen", "", true, "モデルチェンジをする車種を選んでください", false},
         {"answered No", "テスト自動車", false, "", false},
-        {"the model was stopped since the list was filled", "幻の車", true, "幻の車はもう生産していません。", true},
+        {"the model was stopped since the list was filled", "幻の車", true, gone::Model, true},
     };
     for (const Case& c : cases) {
         DevelopmentFixture f;

@@ -2,6 +2,7 @@
 
 #include "actions/manager_posts.h"
 #include "core/game.h"
+#include "player/projects.h"
 #include "talent/person.h"
 
 using namespace gh;
@@ -32,13 +33,13 @@ int indexOf(const Game& game, const std::string& name) {
 TEST(ManagerAppointment, SortPutsTheAbleFirstKeepingTiesAndDroppingEmptyNames) {
     AppointmentFixture f;
     f.game.unassignedStaff.insert(f.game.unassignedStaff.begin() + 1, "");
-    sortCandidatesByAbility(f.game);
+    sortCandidates(f.game);
     EXPECT_EQ(f.candidates(), (std::vector<std::string>{"鈴木", "田中", "高橋", "佐藤"}));
 }
 
 TEST(ManagerAppointment, AppointingFillsThePostAndSendsThePreviousManagerToTheEnd) {
     AppointmentFixture f;
-    sortCandidatesByAbility(f.game);
+    sortCandidates(f.game);
     EXPECT_FALSE(appointManager(f.game, ManagerPost::Finance, indexOf(f.game, "佐藤")));
     EXPECT_EQ(f.game.panel.financeManagerName, "佐藤");
     EXPECT_EQ(f.game.panel.financeManagerAbility, "40");
@@ -83,7 +84,7 @@ TEST(ManagerAppointment, TheLaterOfTwoEqualStaffRowsGivesTheAbility) {
     f.game.staffList(1).addRow({"佐藤", "90", "1", "", "30"});
     EXPECT_EQ(staffAbility(f.game, "佐藤"), "90");
     EXPECT_EQ(staffAbility(f.game, "誰か"), std::nullopt);
-    sortCandidatesByAbility(f.game);
+    sortCandidates(f.game);
     EXPECT_EQ(f.candidates().front(), "佐藤");
 }
 
