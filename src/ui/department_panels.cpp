@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/game.h"
 #include "ui/grid_view.h"
@@ -31,22 +32,28 @@ constexpr int CaptionLeft = 240, CaptionWidth = 1500;
 constexpr int ValueLeft = 1800, ValueWidth = 1095;
 constexpr int ControlLeft = 3000;
 
-QScrollBar* makeBar(QWidget* parent, int left, int top, int width) {
+QScrollBar* makeBar(QWidget* parent, int left, int top, int width, const ScrollBarValue& steps) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setRange(0, 32767);
+    bar->setRange(ScrollBarValue::Minimum, ScrollBarValue::Maximum);
+    bar->setSingleStep(steps.arrowStep());
+    bar->setPageStep(steps.pageStep());
+    bar->setValue(steps.value());
     place(bar, left, top, width, 255);
-    bar->setEnabled(false);
     return bar;
 }
 
 // The coarse bar with the fine one over its middle: four arrows in a row, the outer two stepping
 // by ten and the inner two by one.
-void makeBarPair(QWidget* parent, int left, int top, int width) {
-    makeBar(parent, left, top, width);
+std::pair<QScrollBar*, QScrollBar*> makeBarPair(QWidget* parent, int left, int top, int width,
+                                                const ScrollBarValue& coarse, const ScrollBarValue& fine) {
+    QScrollBar* outer = makeBar(parent, left, top, width, coarse);
     constexpr int FineWidth = 510;
-    QScrollBar* fine = makeBar(parent, left + (width - FineWidth) / 2, top, FineWidth);
-    fine->raise();
+    QScrollBar* inner = makeBar(parent, left + (width - FineWidth) / 2, top, FineWidth, fine);
+    inner->raise();
+    return {outer, inner};
 }
+
+const PanelControls StartControls;
 
 }  // namespace
 
@@ -77,21 +84,24 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
     return button;
 }
 
-QWidget* makeUpDown(QWidget* parent, int left, int top, const QString& tooltip) {
-    auto* box = new QWidget(parent);
-    place(box, left, top, 255, 300);
-    auto* layout = new QVBoxLayout(box);
+UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip) {
+    UpDownArrows arrows;
+    arrows.box = new QWidget(parent);
+    place(arrows.box, left, top, 255, 300);
+    auto* layout = new QVBoxLayout(arrows.box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
-        auto* button = new QToolButton(box);
+        auto* button = new QToolButton(arrows.box);
         button->setArrowType(arrow);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
+        (arrow == Qt::UpArrow ? arrows.up : arrows.down) = button;
     }
-    if (!tooltip.isEmpty()) box->setToolTip(tooltip);
-    box->setEnabled(false);
-    return box;
+    arrows.up->setObjectName("up");
+    arrows.down->setObjectName("down");
+    if (!tooltip.isEmpty()) arrows.box->setToolTip(tooltip);
+    return arrows;
 }
 
 DepartmentPanels::DepartmentPanels(QWidget* window) : window_(window) {
@@ -154,7 +164,9 @@ void DepartmentPanels::buildHire(QGroupBox* box) {
     addValueRow(box, 1200, "能力", &Dashboard::applicantAbility);
     addValueRow(box, 1560, "給与", &Dashboard::applicantSalary);
     addValueRow(box, 1920, "年齢", &Dashboard::applicantAge);
-    makeButton(box, "雇う", 3120, 2280, 1335, 495, "人材を雇います。");
+    widgets_.hire = makeButton(box, "雇う", 3120, 2280, 1335, 495, "人材を雇います。");
+    widgets_.hire->setObjectName("hireButton");
+    widgets_.hire->setEnabled(true);
 }
 
 void DepartmentPanels::buildFire(QGroupBox* box) {
@@ -163,17 +175,23 @@ void DepartmentPanels::buildFire(QGroupBox* box) {
     place(unassignedStaff_, 240, 360, 2175, 2415);
     // Who is selected shows here; until a name is picked the labels keep their first texts.
     makeCaption(box, "能力", 2640, 480, 600);
-    makeValueLabel(box, 3360, 480, 975)->setText("68");
+    dashboardLabels_.push_back({makeValueLabel(box, 3360, 480, 975), &Dashboard::selectedStaffAbility});
     makeCaption(box, "給与", 2640, 840, 600);
-    makeValueLabel(box, 3360, 840, 975)->setText("12");
-    makeButton(box, "解雇", 2640, 2160, 1695, 495, "解雇します。");
+    dashboardLabels_.push_back({makeValueLabel(box, 3360, 840, 975), &Dashboard::selectedStaffSalary});
+    widgets_.dismiss = makeButton(box, "解雇", 2640, 2160, 1695, 495, "解雇します。");
+    widgets_.dismiss->setObjectName("dismissButton");
+    widgets_.dismiss->setEnabled(true);
 }
 
 void DepartmentPanels::buildStore(QGroupBox* box) {
     addValueRow(box, 360, "店舗数", &Dashboard::storeCount, "店舗の数です。");
-    makeUpDown(box, ControlLeft, 338);
+    widgets_.stores = makeUpDown(box, ControlLeft, 338);
+    widgets_.stores.box->setObjectName("storeUpDown");
     addValueRow(box, 720, "販売員数", &Dashboard::salespersonCount, "販売員の数です。");
-    makeUpDown(box, ControlLeft, 698);
+    widgets_.salespeople = makeUpDown(box, ControlLeft, 698);
+    widgets_.salespeople.box->setObjectName("salespersonUpDown");
+    // Salespeople keep stepping while an arrow is held; stores and capacity take one step a press.
+    for (QToolButton* arrow : {widgets_.salespeople.up, widgets_.salespeople.down}) arrow->setAutoRepeat(true);
     addValueRow(box, 1080, "経費", &Dashboard::storeExpense, "店舗の維持・販売員の給与にかかった総額です。");
     addValueRow(box, 1440, "販売員能力", &Dashboard::salespersonAbility,
                 "従業員の能力です。この値が高いとより多くの車を売ることができます。");
@@ -183,7 +201,10 @@ void DepartmentPanels::buildStore(QGroupBox* box) {
 void DepartmentPanels::buildBrand(QGroupBox* box) {
     addValueRow(box, 360, "ブランド力", &Dashboard::brandPower);
     addValueRow(box, 720, "ブランド経費", &Dashboard::brandExpense);
-    makeBarPair(box, ValueLeft, 1080, ValueWidth + 600);
+    std::tie(widgets_.brandCoarse, widgets_.brandFine) =
+        makeBarPair(box, ValueLeft, 1080, ValueWidth + 600, StartControls.brandCoarse, StartControls.brandFine);
+    widgets_.brandCoarse->setObjectName("brandCoarseBar");
+    widgets_.brandFine->setObjectName("brandFineBar");
     addManagerRow(box, 2400, "ブランド責任者", &Dashboard::brandManagerName, &Dashboard::brandManagerAbility);
 }
 
@@ -192,8 +213,11 @@ void DepartmentPanels::buildAdvertising(QGroupBox* box) {
     adModels_->setObjectName("adModelList");
     place(adModels_, 240, 360, 1935, 2415);
     makeCaption(box, "広告費", 2280, 360, 700);
-    makeValueLabel(box, 3000, 360, 1455)->setText("10");
-    makeBarPair(box, 2280, 720, 2175);
+    dashboardLabels_.push_back({makeValueLabel(box, 3000, 360, 1455), &Dashboard::selectedModelAdSpend});
+    std::tie(widgets_.adCoarse, widgets_.adFine) =
+        makeBarPair(box, 2280, 720, 2175, StartControls.adCoarse, StartControls.adFine);
+    widgets_.adCoarse->setObjectName("adCoarseBar");
+    widgets_.adFine->setObjectName("adFineBar");
     const GridDesign& design = designOf(MainGrid::AdInfo);
     adInfo_ = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, box);
     adInfo_->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
@@ -232,10 +256,10 @@ void DepartmentPanels::buildNewCar(QGroupBox* box) {
     // Start-up selects the first category, whose preset price and cost the labels show.
     makeCaption(box, "販売価格", 240, 1740, 960);
     makeValueLabel(box, 1200, 1740, 735)->setText("200");
-    makeBar(box, 2040, 1740, 2415);
+    makeBar(box, 2040, 1740, 2415, ScrollBarValue{10, 100, 0})->setEnabled(false);
     makeCaption(box, "製造原価", 240, 2070, 960);
     makeValueLabel(box, 1200, 2070, 735)->setText("130");
-    makeBar(box, 2040, 2070, 2415);
+    makeBar(box, 2040, 2070, 2415, ScrollBarValue{10, 100, 0})->setEnabled(false);
     addManagerRow(box, 2460, "新車開発責任者", &Dashboard::newCarManagerName, &Dashboard::newCarManagerAbility);
 }
 
@@ -255,7 +279,8 @@ void DepartmentPanels::buildModelChange(QGroupBox* box) {
 
 void DepartmentPanels::buildProduction(QGroupBox* box) {
     addValueRow(box, 360, "生産能力", &Dashboard::productionCapacity, "年間に生産できる最大値");
-    makeUpDown(box, ControlLeft, 338);
+    widgets_.capacity = makeUpDown(box, ControlLeft, 338);
+    widgets_.capacity.box->setObjectName("capacityUpDown");
     makeCaption(box, "万台", ControlLeft + 300, 360, 600);
     addValueRow(box, 690, "生産コスト", &Dashboard::productionCost);
     addValueRow(box, 1020, "品質", &Dashboard::productionQuality, "この値は車の売れ行きを左右します。");
@@ -268,9 +293,9 @@ void DepartmentPanels::buildProduction(QGroupBox* box) {
 
 void DepartmentPanels::buildTechnology(QGroupBox* box) {
     addValueRow(box, 360, "研究開発費", &Dashboard::researchExpense);
-    makeBar(box, ControlLeft, 360, 510);
+    widgets_.research = makeBar(box, ControlLeft, 360, 510, StartControls.research);
     addValueRow(box, 690, "投入技術者数", &Dashboard::engineerCount);
-    makeBar(box, ControlLeft, 690, 510);
+    widgets_.engineers = makeBar(box, ControlLeft, 690, 510, StartControls.engineers);
     addValueRow(box, 1020, "技術力", &Dashboard::techLevel, "技術力");
     addValueRow(box, 1350, "技術者能力", &Dashboard::engineerAbility);
     addManagerRow(box, 2400, "技術責任者", &Dashboard::techManagerName, &Dashboard::techManagerAbility);
@@ -278,11 +303,16 @@ void DepartmentPanels::buildTechnology(QGroupBox* box) {
 
 void DepartmentPanels::buildFinance(QGroupBox* box) {
     addValueRow(box, 360, "資金調達額", &Dashboard::loanAmount);
-    makeUpDown(box, ControlLeft, 338, "資金調達額を調整します。");
-    makeButton(box, "融資", 3360, 330, 1080, 330, "銀行から資金の融資をします。");
+    widgets_.loanAmount = makeUpDown(box, ControlLeft, 338, "資金調達額を調整します。");
+    widgets_.loanAmount.box->setObjectName("loanUpDown");
+    widgets_.borrow = makeButton(box, "融資", 3360, 330, 1080, 330, "銀行から資金の融資をします。");
+    widgets_.borrow->setObjectName("borrowButton");
     addValueRow(box, 720, "返済額", &Dashboard::repaymentAmount);
-    makeUpDown(box, ControlLeft, 698, "借金返済額を調整します。");
-    makeButton(box, "返済", 3360, 690, 1080, 330, "銀行に資金の返済をします。");
+    widgets_.repaymentAmount = makeUpDown(box, ControlLeft, 698, "借金返済額を調整します。");
+    widgets_.repaymentAmount.box->setObjectName("repaymentUpDown");
+    widgets_.repay = makeButton(box, "返済", 3360, 690, 1080, 330, "銀行に資金の返済をします。");
+    widgets_.repay->setObjectName("repayButton");
+    for (QPushButton* button : {widgets_.borrow, widgets_.repay}) button->setEnabled(true);
     addValueRow(box, 1110, "負債総額", &Dashboard::totalDebt);
     addValueRow(box, 1440, "借入限度", &Dashboard::borrowingLimit,
                 "この値を超えると計画的な資金調達ができなくなります。");
@@ -293,9 +323,9 @@ void DepartmentPanels::buildFinance(QGroupBox* box) {
 
 void DepartmentPanels::buildF1(QGroupBox* box) {
     addValueRow(box, 360, "投入資金", &Dashboard::f1Funds, "Ｆ１に投入される資金です。");
-    makeBar(box, ControlLeft, 360, 510);
+    widgets_.f1Funds = makeBar(box, ControlLeft, 360, 510, StartControls.f1Funds);
     addValueRow(box, 690, "投入技術者数", &Dashboard::f1EngineerCount, "Ｆ１に投入する技術者の数です。");
-    makeBar(box, ControlLeft, 690, 510);
+    widgets_.f1Engineers = makeBar(box, ControlLeft, 690, 510, StartControls.f1Engineers);
     addValueRow(box, 1020, "強さ", &Dashboard::f1Strength, "他のライバルに比べてどのくらいの競争力があるかを示した値です。");
     addManagerRow(box, 2400, "F1責任者", &Dashboard::f1ManagerName, &Dashboard::f1ManagerAbility);
 }
@@ -309,14 +339,13 @@ void DepartmentPanels::buildAutomation(QGroupBox* box) {
         auto* automatic = new QCheckBox("自動", box);
         automatic->setToolTip("チェックを入れると自動");
         place(automatic, 1320, top, 780, 240);
-        automatic->setEnabled(false);
-        autoSwitches_.push_back(automatic);
+        widgets_.autoSwitches.push_back(automatic);
         makeCaption(box, "MIN", 2160, top, 420, 240);
         auto* level = new QSlider(Qt::Horizontal, box);
         level->setRange(0, 10);
         place(level, 2580, top, 1335, 240);
-        level->setEnabled(false);
-        autoLevels_.push_back(level);
+        level->setPageStep(1);
+        widgets_.autoLevels.push_back(level);
         makeCaption(box, "MAX", 3960, top, 480, 240);
         top += 245;
     }
@@ -333,6 +362,7 @@ void DepartmentPanels::buildModelList(QGroupBox* box) {
 }
 
 void mirrorList(QListWidget* list, const std::vector<std::string>& items) {
+    const QSignalBlocker blocker(list);
     while (list->count() > static_cast<int>(items.size())) delete list->takeItem(list->count() - 1);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QString text = QString::fromStdString(items[i]);
@@ -358,11 +388,25 @@ void mirrorFilter(QListWidget* list, const FilterList& filter) {
 void DepartmentPanels::refresh(const Game& game) {
     for (const DashboardLabel& shown : dashboardLabels_) shown.label->setText(QString::fromStdString(game.panel.*shown.field));
     mirrorList(unassignedStaff_, game.unassignedStaffCopy);
-    for (std::size_t i = 0; i < autoSwitches_.size() && i < game.autoSwitch.size(); ++i) {
-        const QSignalBlocker switchBlocker(autoSwitches_[i]);
-        const QSignalBlocker levelBlocker(autoLevels_[i]);
-        autoSwitches_[i]->setChecked(game.autoSwitch[i]);
-        autoLevels_[i]->setValue(game.autoLevel[i]);
+    mirrorList(adModels_, game.adModelList);
+    const PanelControls& controls = game.panelControls;
+    const std::pair<QScrollBar*, const ScrollBarValue*> bars[] = {
+        {widgets_.brandCoarse, &controls.brandCoarse}, {widgets_.brandFine, &controls.brandFine},
+        {widgets_.research, &controls.research},       {widgets_.engineers, &controls.engineers},
+        {widgets_.f1Funds, &controls.f1Funds},         {widgets_.f1Engineers, &controls.f1Engineers},
+        {widgets_.adCoarse, &controls.adCoarse},       {widgets_.adFine, &controls.adFine},
+    };
+    for (auto [bar, value] : bars) {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(value->value());
+    }
+    const std::vector<QCheckBox*>& switches = widgets_.autoSwitches;
+    const std::vector<QSlider*>& levels = widgets_.autoLevels;
+    for (std::size_t i = 0; i < switches.size() && i < game.autoSwitch.size(); ++i) {
+        const QSignalBlocker switchBlocker(switches[i]);
+        const QSignalBlocker levelBlocker(levels[i]);
+        switches[i]->setChecked(game.autoSwitch[i]);
+        levels[i]->setValue(game.autoLevel[i]);
         // An automatic department's caption turns light red.
         QPalette palette = autoCaptions_[i]->palette();
         palette.setColor(QPalette::WindowText, game.autoSwitch[i] ? paletteColor(12) : QColor(Qt::black));

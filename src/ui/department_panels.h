@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QScrollBar>
+#include <QToolButton>
 #include <array>
 #include <string>
 #include <vector>
@@ -21,6 +23,26 @@ struct Game;
 namespace gh::ui {
 
 class GridView;
+
+// An up-down control: its two arrows.
+struct UpDownArrows {
+    QWidget* box = nullptr;
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+};
+
+// The controls of the panels through which the player acts.
+struct PanelWidgets {
+    QPushButton* hire = nullptr;
+    QPushButton* dismiss = nullptr;
+    UpDownArrows stores, salespeople, capacity, loanAmount, repaymentAmount;
+    QScrollBar *brandCoarse = nullptr, *brandFine = nullptr, *research = nullptr, *engineers = nullptr,
+               *f1Funds = nullptr, *f1Engineers = nullptr, *adCoarse = nullptr, *adFine = nullptr;
+    QPushButton* borrow = nullptr;
+    QPushButton* repay = nullptr;
+    std::vector<QCheckBox*> autoSwitches;
+    std::vector<QSlider*> autoLevels;
+};
 
 enum class Panel {
     Hire,
@@ -59,6 +81,7 @@ public:
     QListWidget* modelChangeCandidateList() const { return modelChangeCandidates_; }
     QListWidget* companyFilterList() const { return companyFilter_; }
     QListWidget* categoryFilterList() const { return categoryFilter_; }
+    const PanelWidgets& widgets() const { return widgets_; }
 
     // Mirrors the player's panel and the lists that follow the engine's tables.
     void refresh(const Game& game);
@@ -97,8 +120,7 @@ private:
     QListWidget* companyFilter_ = nullptr;
     QListWidget* categoryFilter_ = nullptr;
     std::vector<QLabel*> autoCaptions_;
-    std::vector<QCheckBox*> autoSwitches_;
-    std::vector<QSlider*> autoLevels_;
+    PanelWidgets widgets_;
     std::vector<DashboardLabel> dashboardLabels_;
 };
 
@@ -111,6 +133,6 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
 // Rewrites a list's items in place, so that a list whose texts have not changed keeps its selection.
 void mirrorList(QListWidget* list, const std::vector<std::string>& items);
 // Two arrows that step a value up and down.
-QWidget* makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
+UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
 
 }  // namespace gh::ui

@@ -100,6 +100,7 @@ MainWindow::MainWindow(Game& game, TurnHost* host, QWidget* parent)
     buildCarInfoFrame();
     buildFileFrame();
     applyLayout(ScreenLayout::Large1024x768);
+    wirePlayerActions();
     refresh();
 }
 
@@ -186,10 +187,14 @@ void MainWindow::buildCarInfoFrame() {
     ownModels_->setToolTip("すべての自社の車種を表示します。Enterキーで生産中止");
     place(ownModels_, 360, 270, 2055, 600);
     makeCaption(carInfoFrame_, "価格", 360, 930, 480);
-    makeUpDown(carInfoFrame_, 840, 900, "販売価格を変更します。");
+    price_ = makeUpDown(carInfoFrame_, 840, 900, "販売価格を変更します。");
+    price_.box->setObjectName("priceUpDown");
     makeCaption(carInfoFrame_, "広告費", 1260, 930, 660);
-    makeUpDown(carInfoFrame_, 1920, 900, "広告費を変更します。");
-    makeButton(carInfoFrame_, "生産中止", 360, 1260, 2055, 360, "販売したくない車種を生産中止にできます。");
+    adBudget_ = makeUpDown(carInfoFrame_, 1920, 900, "広告費を変更します。");
+    adBudget_.box->setObjectName("adBudgetUpDown");
+    stopProduction_ = makeButton(carInfoFrame_, "生産中止", 360, 1260, 2055, 360, "販売したくない車種を生産中止にできます。");
+    stopProduction_->setObjectName("stopProductionButton");
+    stopProduction_->setEnabled(true);
 
     const GridDesign& design = designOf(MainGrid::CarInfo);
     auto* view = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, carInfoFrame_);
@@ -294,6 +299,10 @@ void MainWindow::refresh() {
     grids_.at(MainGrid::MessageLog)->showLines(game_.messageLog);
 
     mirrorList(ownModels_, game_.ownModelList);
+    if (game_.carInfoStatusColor >= 0) {
+        GridView* carInfo = grids_.at(MainGrid::CarInfo);
+        for (int col = 0; col < 2; ++col) carInfo->setCellBackground(0, col, paletteColor(game_.carInfoStatusColor));
+    }
 }
 
 }  // namespace gh::ui

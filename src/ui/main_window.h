@@ -59,6 +59,14 @@ public:
 
     // How the window tells the player something; a message box unless a test listens instead.
     void setMessenger(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }
+    // How the window asks a Yes/No question; a message box unless a test answers instead.
+    void setQuestioner(std::function<bool(const QString&)> ask) { ask_ = std::move(ask); }
+
+    // The car-information frame's controls.
+    QListWidget* ownModelList() const { return ownModels_; }
+    const UpDownArrows& priceUpDown() const { return price_; }
+    const UpDownArrows& adBudgetUpDown() const { return adBudget_; }
+    QPushButton* stopProductionButton() const { return stopProduction_; }
 
     // The game's own message boxes carry this title.
     static QString title() { return QStringLiteral("Gearhaven"); }
@@ -84,6 +92,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Enter in the player's car list stops the picked car's production.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -96,16 +106,27 @@ private:
     void showView(std::initializer_list<Panel> shownPanels, std::initializer_list<MainGrid> shownGrids);
     void showF1View();
     void rebuildAdModelList();
+    void rebuildModelChangeCandidates();
     // Fills a list with the names of every car of the player, in table order.
     void fillWithOwnModels(QListWidget* list);
     void refreshCompanyFilterNames();
     void tell(const QString& message);
+    bool ask(const QString& question);
+    // Connects each control of the panels and the car frame to its command.
+    void wirePlayerActions();
+    void wireBar(QScrollBar* bar, std::function<void(int)> move);
+    void hireApplicant();
+    void dismissStaff();
+    void stopProduction(int gesture);
+    // Shows an engine command's answer, if it has one, and the game as it now stands.
+    void after(const std::string& answer);
 
     Game& game_;
     std::unique_ptr<TurnHost> ownHost_;
     TurnHost* host_;
     ScreenLayout layout_ = ScreenLayout::Large1024x768;
     std::function<void(const QString&)> tell_;
+    std::function<bool(const QString&)> ask_;
     std::unique_ptr<GameFileDialogs> files_;
 
     std::array<QToolButton*, 17> toolbar_{};
@@ -122,6 +143,9 @@ private:
 
     QGroupBox* carInfoFrame_ = nullptr;
     QListWidget* ownModels_ = nullptr;
+    UpDownArrows price_;
+    UpDownArrows adBudget_;
+    QPushButton* stopProduction_ = nullptr;
     QGroupBox* fileFrame_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* open_ = nullptr;

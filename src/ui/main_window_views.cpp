@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QUrl>
 
 #include "core/game.h"
+#include "actions/toolbar.h"
 #include "core/numtext.h"
 #include "turn/turn.h"
 #include "ui/help_window.h"
@@ -40,8 +43,7 @@ void MainWindow::pressToolbarButton(int index) {
         case 1: showView({Panel::Hire}, ownDepartment); break;
         case 2:
             showView({Panel::Fire}, ownDepartment);
-            // The dismissal list catches up with the appointments made since it was last shown.
-            game_.unassignedStaffCopy = game_.unassignedStaff;
+            rebuildUnassignedStaffCopy(game_);
             refresh();
             break;
         case 3: showView({Panel::Store}, ownDepartment); break;
@@ -51,7 +53,10 @@ void MainWindow::pressToolbarButton(int index) {
             rebuildAdModelList();
             break;
         case 6: showView({Panel::NewCar}, ownDepartment); break;
-        case 7: showView({Panel::ModelChange}, ownDepartment); break;
+        case 7:
+            showView({Panel::ModelChange}, ownDepartment);
+            rebuildModelChangeCandidates();
+            break;
         case 8: showView({Panel::Production}, ownDepartment); break;
         case 9: showView({Panel::Technology}, ownDepartment); break;
         case 10: showView({Panel::Finance}, ownDepartment); break;
@@ -97,18 +102,28 @@ void MainWindow::showF1View() {
 }
 
 void MainWindow::refreshCompanyFilterNames() {
-    // The names as the sheet holds them now: the player's chosen name, "破綻" for a failed rival.
-    // The texts change in place, so the selection stays.
-    std::vector<std::string>& items = game_.companyFilter.items;
-    if (!game_.sheetBuilt || items.size() <= static_cast<std::size_t>(CompanyCount)) return;
-    for (int company = 1; company <= CompanyCount; ++company)
-        items[static_cast<std::size_t>(company)] = game_.sheet.text(sheet::CompanyName, valueColumn(company));
+    gh::refreshCompanyFilterNames(game_);
     refresh();
 }
 
-void MainWindow::rebuildAdModelList() { fillWithOwnModels(panels_->adModelList()); }
+void MainWindow::rebuildAdModelList() {
+    gh::rebuildAdModelList(game_);
+    // A rebuilt list has no selection; the figures of the car picked before stay.
+    QListWidget* list = panels_->adModelList();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    refresh();
+}
+
+void MainWindow::rebuildModelChangeCandidates() {
+    QListWidget* list = panels_->modelChangeCandidateList();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const std::string& name : modelChangeCandidates(game_)) list->addItem(QString::fromStdString(name));
+}
 
 void MainWindow::fillWithOwnModels(QListWidget* list) {
+    const QSignalBlocker blocker(list);
     list->clear();
     if (!game_.modelTablesBuilt) return;
     const Grid& own = game_.modelTable(PlayerCompany);
@@ -133,7 +148,7 @@ void MainWindow::openSavedGame() {
         // Both lists hold every car after a load; the model-change panel narrows its own again
         // when the player next opens it.
         fillWithOwnModels(panels_->modelChangeCandidateList());
-        fillWithOwnModels(panels_->adModelList());
+        gh::rebuildAdModelList(game_);
         refresh();
         nextMonth_->setEnabled(true);
         save_->setEnabled(true);

@@ -1,0 +1,221 @@
+// The player's commands on the department panels and the car-information frame. Each control
+// calls its engine command on the player's own gesture only; the values come back into every
+// widget through refresh(), under signal blockers, so mirroring never runs a command.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include "actions/advertising.h"
+#include "actions/car_info.h"
+#include "actions/loans.h"
+#include "actions/network_controls.h"
+#include "actions/panel_controls.h"
+#include "actions/production_stop.h"
+#include "actions/staffing.h"
+#include "core/game.h"
+#include "ui/grid_view.h"
+#include "ui/main_window.h"
+
+namespace gh::ui {
+
+namespace {
+
+// What a move of a bar's arrow or track asks of its value; a drag takes the bar's position.
+std::optional<BarMove> barMoveOf(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: return BarMove::ArrowMore;
+        case QAbstractSlider::SliderSingleStepSub: return BarMove::ArrowLess;
+        case QAbstractSlider::SliderPageStepAdd: return BarMove::PageMore;
+        case QAbstractSlider::SliderPageStepSub: return BarMove::PageLess;
+        default: return std::nullopt;
+    }
+}
+
+int selectedRow(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? list->row(item) : -1;
+}
+
+}  // namespace
+
+bool MainWindow::ask(const QString& question) {
+    if (ask_) return ask_(question);
+    return QMessageBox::question(this, title(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindow::after(const std::string& answer) {
+    if (!answer.empty()) tell(QString::fromStdString(answer));
+    refresh();
+}
+
+void MainWindow::wireBar(QScrollBar* bar, std::function<void(int)> move) {
+    // The engine decides the new value; the bar then stands where the engine put it.
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, move](int action) {
+        move(action);
+        refresh();
+        bar->setSliderPosition(bar->value());
+    });
+}
+
+void MainWindow::wirePlayerActions() {
+    const PanelWidgets& w = panels_->widgets();
+    connect(w.hire, &QPushButton::clicked, this, &MainWindow::hireApplicant);
+    connect(w.dismiss, &QPushButton::clicked, this, &MainWindow::dismissStaff);
+    connect(panels_->unassignedStaffList(), &QListWidget::currentRowChanged, this, [this](int row) {
+        showStaffMember(game_, row);
+        refresh();
+    });
+
+    struct Spinner {
+        const UpDownArrows& arrows;
+        void (*press)(Game&, Arrow);
+    };
+    const Spinner spinners[] = {{w.stores, pressStoreArrow}, {w.salespeople, pressSalespersonArrow},
+                                {w.capacity, pressCapacityArrow}};
+    for (const Spinner& spinner : spinners) {
+        auto press = spinner.press;
+        connect(spinner.arrows.up, &QToolButton::clicked, this, [this, press] { press(game_, Arrow::Up); refresh(); });
+        connect(spinner.arrows.down, &QToolButton::clicked, this, [this, press] { press(game_, Arrow::Down); refresh(); });
+    }
+
+    struct Amount {
+        const UpDownArrows& arrows;
+        UpDownValue PanelControls::*control;
+        void (*set)(Game&, std::int64_t);
+    };
+    const Amount amounts[] = {{w.loanAmount, &PanelControls::loanAmount, setLoanAmountControl},
+                              {w.repaymentAmount, &PanelControls::repaymentAmount, setRepaymentControl}};
+    for (const Amount& amount : amounts) {
+        auto control = amount.control;
+        auto set = amount.set;
+        for (auto [arrow, sign] : {std::pair{amount.arrows.up, 1}, std::pair{amount.arrows.down, -1}}) {
+            connect(arrow, &QToolButton::clicked, this, [this, control, set, sign = sign] {
+                const UpDownValue& value = game_.panelControls.*control;
+                set(game_, std::int64_t{value.value()} + sign * value.step());
+                refresh();
+            });
+        }
+    }
+    connect(w.borrow, &QPushButton::clicked, this, [this] { borrow(game_); refresh(); });
+    connect(w.repay, &QPushButton::clicked, this, [this] { repay(game_); refresh(); });
+
+    struct Bar {
+        QScrollBar* bar;
+        ScrollBarValue PanelControls::*control;
+        void (*set)(Game&, std::int64_t);
+    };
+    const Bar bars[] = {
+        {w.brandCoarse, &PanelControls::brandCoarse, setBrandCoarseBar}, {w.brandFine, &PanelControls::brandFine, setBrandFineBar},
+        {w.research, &PanelControls::research, setResearchBar},          {w.engineers, &PanelControls::engineers, setEngineerBar},
+        {w.f1Funds, &PanelControls::f1Funds, setF1FundsBar},             {w.f1Engineers, &PanelControls::f1Engineers, setF1EngineerBar},
+    };
+    for (const Bar& entry : bars) {
+        QScrollBar* bar = entry.bar;
+        auto control = entry.control;
+        auto set = entry.set;
+        wireBar(bar, [this, bar, control, set](int action) {
+            const auto move = barMoveOf(action);
+            set(game_, move ? movedBarValue(game_.panelControls.*control, *move) : bar->sliderPosition());
+        });
+    }
+    QListWidget* adModels = panels_->adModelList();
+    connect(adModels, &QListWidget::currentRowChanged, this, [this](int row) { after(showAdModel(game_, row)); });
+    struct AdBar {
+        QScrollBar* bar;
+        ScrollBarValue PanelControls::*control;
+        void (*set)(Game&, int, std::int64_t);
+    };
+    for (const AdBar& entry : {AdBar{w.adCoarse, &PanelControls::adCoarse, setAdCoarseBar},
+                               AdBar{w.adFine, &PanelControls::adFine, setAdFineBar}}) {
+        QScrollBar* bar = entry.bar;
+        auto control = entry.control;
+        auto set = entry.set;
+        wireBar(bar, [this, bar, control, set, adModels](int action) {
+            const auto move = barMoveOf(action);
+            set(game_, selectedRow(adModels), move ? movedBarValue(game_.panelControls.*control, *move) : bar->sliderPosition());
+        });
+    }
+
+    for (std::size_t i = 0; i < w.autoSwitches.size(); ++i) {
+        const auto department = static_cast<Department>(i);
+        connect(w.autoSwitches[i], &QCheckBox::clicked, this, [this, department](bool on) {
+            setAutoSwitch(game_, department, on);
+            refresh();
+        });
+        connect(w.autoLevels[i], &QSlider::valueChanged, this, [this, department](int level) {
+            setAutoLevel(game_, department, level);
+        });
+    }
+
+    connect(ownModels_, &QListWidget::currentRowChanged, this, [this](int row) { after(showCarInfo(game_, row)); });
+    ownModels_->installEventFilter(this);
+    for (auto [arrow, direction] : {std::pair{price_.up, Arrow::Up}, std::pair{price_.down, Arrow::Down}})
+        connect(arrow, &QToolButton::clicked, this, [this, direction = direction] {
+            pressPriceArrow(game_, selectedRow(ownModels_), direction);
+            refresh();
+        });
+    for (auto [arrow, direction] : {std::pair{adBudget_.up, Arrow::Up}, std::pair{adBudget_.down, Arrow::Down}})
+        connect(arrow, &QToolButton::clicked, this, [this, direction = direction] {
+            pressAdBudgetArrow(game_, selectedRow(ownModels_), direction);
+            refresh();
+        });
+    connect(stopProduction_, &QPushButton::clicked, this, [this] { stopProduction(static_cast<int>(StopGesture::Button)); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ownModels_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            stopProduction(static_cast<int>(StopGesture::EnterKey));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::hireApplicant() {
+    const Prompt prompt = hirePrompt(game_);
+    if (prompt.kind != Prompt::Kind::Ask || !ask(QString::fromStdString(prompt.text))) return;
+    after(gh::hireApplicant(game_));
+}
+
+void MainWindow::dismissStaff() {
+    QListWidget* list = panels_->unassignedStaffList();
+    const int picked = selectedRow(list);
+    const Prompt prompt = dismissalPrompt(game_, picked);
+    if (prompt.kind != Prompt::Kind::Ask || !ask(QString::fromStdString(prompt.text))) return;
+    const std::string answer = gh::dismissStaff(game_, picked);
+    // After a dismissal no name is picked; the figures of the dismissed person stay.
+    {
+        const QSignalBlocker blocker(list);
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+    after(answer);
+}
+
+void MainWindow::stopProduction(int gesture) {
+    const int picked = selectedRow(ownModels_);
+    const Prompt prompt = productionStopPrompt(game_, picked, static_cast<StopGesture>(gesture));
+    switch (prompt.kind) {
+        case Prompt::Kind::Nothing: return;
+        case Prompt::Kind::Tell: tell(QString::fromStdString(prompt.text)); return;
+        case Prompt::Kind::Ask:
+            if (!ask(QString::fromStdString(prompt.text))) return;
+            break;
+        case Prompt::Kind::Act: break;
+    }
+    const std::string answer = gh::stopProduction(game_, picked);
+    {
+        const QSignalBlocker blocker(ownModels_);
+        ownModels_->clearSelection();
+        ownModels_->setCurrentRow(-1);
+    }
+    after(answer);
+}
+
+}  // namespace gh::ui

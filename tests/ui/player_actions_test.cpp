@@ -1,0 +1,168 @@
+// The player's gestures on the panels reach the engine's commands, and the widgets follow the game.
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "core/game.h"
+#include "lifecycle/new_game.h"
+#include "lifecycle/start_up.h"
+#include "talent/person.h"
+#include "ui/main_window.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
+
+using namespace gh;
+using namespace gh::ui;
+
+namespace {
+
+Game newGame() {
+    Game game{Random(77)};
+    startUp(game);
+    NewGameChoices choices;
+    choices.companyName = "テスト自動車";
+    if (auto refusal = newGameStart(game, choices)) qFatal("new game refused: %s", refusal->c_str());
+    return game;
+}
+
+void addCar(Game& game, const std::string& name, const std::string& adBudget) {
+    std::vector<std::string> cells(model::Cols, "0");
+    cells[model::ModelName] = name;
+    cells[model::Price] = "200";
+    cells[model::UnitCost] = "130";
+    cells[model::AdBudget] = adBudget;
+    cells[model::Category] = "普通車";
+    cells[model::Freshness] = "0.5";
+    for (int col = model::LaunchDate; col < model::Cols; ++col) cells[static_cast<std::size_t>(col)].clear();
+    game.modelTable(PlayerCompany).addRow(std::move(cells));
+    game.ownModelList.push_back(name);
+}
+
+}  // namespace
+
+class PlayerActionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void storeArrowBuysStoresAndMirrorsTheLabel() {
+        Game game = newGame();
+        MainWindow window(game);
+        window.pressToolbarButton(3);
+        const PanelWidgets& w = window.panels().widgets();
+        QTest::mouseClick(w.stores.up, Qt::LeftButton);
+        QCOMPARE(game.panel.storeCount, std::string("200"));
+        QCOMPARE(game.panel.cash, std::string("1900"));
+        QCOMPARE(window.findChild<QLabel*>("cash")->text(), QString("1900"));
+        QTest::mouseClick(w.stores.down, Qt::LeftButton);
+        QCOMPARE(game.panel.storeCount, std::string("100"));
+        QCOMPARE(game.panel.cash, std::string("1900"));
+    }
+
+    void brandArrowsMoveBothBarsAndMirroringRunsNothing() {
+        Game game = newGame();
+        MainWindow window(game);
+        window.pressToolbarButton(4);
+        const PanelWidgets& w = window.panels().widgets();
+        w.brandCoarse->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(game.panel.brandExpense, std::string("210"));
+        QCOMPARE(w.brandFine->value(), 210);
+        QCOMPARE(w.brandCoarse->value(), 210);
+        w.brandFine->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(game.panel.brandExpense, std::string("209"));
+        QCOMPARE(w.brandCoarse->value(), 209);
+        // The automation writes the label; a refresh shows it and leaves the bars and the game alone.
+        game.panel.brandExpense = "250";
+        window.refresh();
+        QCOMPARE(game.panel.brandExpense, std::string("250"));
+        QCOMPARE(w.brandFine->value(), 209);
+    }
+
+    void borrowingFromTheFinancePanel() {
+        Game game = newGame();
+        MainWindow window(game);
+        window.pressToolbarButton(10);
+        const PanelWidgets& w = window.panels().widgets();
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(w.loanAmount.up, Qt::LeftButton);
+        QCOMPARE(game.panel.loanAmount, std::string("300"));
+        QTest::mouseClick(w.borrow, Qt::LeftButton);
+        QCOMPARE(game.panel.cash, std::string("2300"));
+        QCOMPARE(game.panel.totalDebt, std::string("300"));
+        QCOMPARE(game.panel.loanAmount, std::string("0"));
+    }
+
+    void hiringAsksFirstAndANoChangesNothing() {
+        Game game = newGame();
+        game.panel.applicantName = game.talentPool.text(100, person::PersonName);
+        MainWindow window(game);
+        QStringList asked;
+        bool answer = false;
+        window.setQuestioner([&](const QString& q) { asked << q; return answer; });
+        const int staff = game.staffList(PlayerCompany).rows();
+        QTest::mouseClick(window.panels().widgets().hire, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(game.staffList(PlayerCompany).rows(), staff);
+        answer = true;
+        QTest::mouseClick(window.panels().widgets().hire, Qt::LeftButton);
+        QCOMPARE(game.staffList(PlayerCompany).rows(), staff + 1);
+        QCOMPARE(window.findChild<QLabel*>("applicantName")->text(), QString());
+        QTest::mouseClick(window.panels().widgets().hire, Qt::LeftButton);
+        QCOMPARE(asked.size(), 2);  // no contact left: no question
+    }
+
+    void stoppingACarByEnterAndTheLastCarStays() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        MainWindow window(game);
+        QStringList told;
+        window.setMessenger([&](const QString& m) { told << m; });
+        QListWidget* cars = window.ownModelList();
+        QCOMPARE(cars->count(), 2);
+        QTest::mouseClick(window.stopProductionButton(), Qt::LeftButton);
+        QCOMPARE(told, QStringList{"生産を中止したい車種を選んでください。"});
+        cars->setCurrentRow(1);
+        QCOMPARE(game.carInfo.text(11, 1), std::string("普通車"));
+        QTest::keyClick(cars, Qt::Key_Return);
+        QCOMPARE(game.modelTable(PlayerCompany).rows(), 2);
+        QCOMPARE(cars->count(), 1);
+        cars->setCurrentRow(0);
+        QTest::keyClick(cars, Qt::Key_Return);
+        QCOMPARE(cars->count(), 1);
+        QCOMPARE(told.size(), 1);
+    }
+
+    void advertisingPickAndBars() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        MainWindow window(game);
+        window.pressToolbarButton(5);
+        QListWidget* list = window.panels().adModelList();
+        QCOMPARE(list->count(), 2);
+        const PanelWidgets& w = window.panels().widgets();
+        // Before a pick the bars change only themselves.
+        w.adCoarse->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(game.modelTable(PlayerCompany).text(2, model::AdBudget), std::string("25"));
+        list->setCurrentRow(1);
+        QCOMPARE(w.adFine->value(), 25);
+        w.adCoarse->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(game.modelTable(PlayerCompany).text(2, model::AdBudget), std::string("35"));
+        QCOMPARE(w.adFine->value(), 35);
+    }
+
+    void automationSwitchFollowsTheClick() {
+        Game game = newGame();
+        MainWindow window(game);
+        window.pressToolbarButton(15);
+        QCheckBox* stores = window.panels().widgets().autoSwitches.at(2);
+        stores->click();
+        QVERIFY(game.isAutomatic(Department::Stores));
+        window.panels().widgets().autoLevels.at(2)->setValue(8);
+        QCOMPARE(game.autoLevelOf(Department::Stores), 8);
+        stores->click();
+        QVERIFY(!game.isAutomatic(Department::Stores));
+    }
+};
+
+QTEST_MAIN(PlayerActionsTest)
+#include "player_actions_test.moc"
