@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "support/new_game.h"
+#include "../support/new_game.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
 

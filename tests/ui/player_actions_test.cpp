@@ -6,9 +6,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "../actions/action_fixture.h"
 #include "core/game.h"
-#include "lifecycle/new_game.h"
-#include "lifecycle/start_up.h"
 #include "talent/person.h"
 #include "ui/main_window.h"
 #include "world/model_table.h"
@@ -19,26 +18,10 @@ using namespace gh::ui;
 
 namespace {
 
-Game newGame() {
-    Game game{Random(77)};
-    startUp(game);
-    NewGameChoices choices;
-    choices.companyName = "テスト自動車";
-    if (auto refusal = newGameStart(game, choices)) qFatal("new game refused: %s", refusal->c_str());
-    return game;
-}
+Game newGame() { return test::newGame(77); }
 
 void addCar(Game& game, const std::string& name, const std::string& adBudget) {
-    std::vector<std::string> cells(model::Cols, "0");
-    cells[model::ModelName] = name;
-    cells[model::Price] = "200";
-    cells[model::UnitCost] = "130";
-    cells[model::AdBudget] = adBudget;
-    cells[model::Category] = "普通車";
-    cells[model::Freshness] = "0.5";
-    for (int col = model::LaunchDate; col < model::Cols; ++col) cells[static_cast<std::size_t>(col)].clear();
-    game.modelTable(PlayerCompany).addRow(std::move(cells));
-    game.ownModelList.push_back(name);
+    test::addOwnCar(game, name, "0.5", "200", adBudget);
 }
 
 }  // namespace
