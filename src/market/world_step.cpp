@@ -1,9 +1,9 @@
 #include "market/world_step.h"
 
+#include "actions/model_filter.h"
 #include "core/game.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
-#include "market/model_filter.h"
 #include "market/world_phases.h"
 #include "turn/turn_host.h"
 #include "world/league.h"
@@ -71,7 +71,7 @@ void worldMonthStep(Game& game, TurnHost& host) {
     const int currentMonth = static_cast<int>(captionNumber(game.panel.currentMonth));
     const int playedMonth = static_cast<int>(captionNumber(game.panel.playedMonth));
 
-    filteredModelsRefresh(game);
+    applyModelFilter(game);
     crisisLoans(game);
     floorInterestRates(game);
     awardLeagueBrand(game, year, currentMonth);

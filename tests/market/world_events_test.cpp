@@ -1,10 +1,11 @@
-// The filtered model list, emergency loans, the rate floor and the league's brand award.
+// The filtered model list in the month, emergency loans, the rate floor and the league's brand award.
 #include <gtest/gtest.h>
 
 #include "core/numtext.h"
-#include "market/model_filter.h"
+#include "market/world_step.h"
 #include "market/world_phases.h"
 #include "market_fixture.h"
+#include "turn/scripted_host.h"
 
 using namespace gh;
 using namespace gh::test;
@@ -33,47 +34,17 @@ void select(FilterList& list, std::vector<int> items) {
 
 }  // namespace
 
-TEST(ModelFilter, ListsTheSelectedCompaniesAndCategoriesInListOrder) {
-    struct Case {
-        const char* why;
-        std::vector<int> companies, categories;
-        std::vector<std::string> models;
-    };
-    const Case cases[] = {
-        {"both 'all' items: a full copy, whatever else is selected", {0, 2}, {0, 1}, {"a1", "c1", "a2", "b1", "x1", "c2"}},
-        {"no company selected: nothing", {}, {0}, {}},
-        {"no category selected: nothing", {0}, {}, {}},
-        {"companies 3 and 1 with every category: company 1's first", {3, 1}, {0}, {"a1", "a2", "c1", "c2"}},
-        {"every company, two categories: grouped by category", {0}, {2, 1}, {"a1", "b1", "x1", "c2", "c1", "a2"}},
-        {"companies outer, categories inner", {1, 3}, {1, 2}, {"a1", "a2", "c2", "c1"}},
-        {"two items of one name list the models twice", {4, 5}, {0}, {"x1", "x1"}},
-        {"'all' item of one list makes its other items not matter", {0, 1}, {3}, {}},
-    };
-    for (const Case& c : cases) {
-        Game game = marketWorld({});
-        fillAllModels(game);
-        game.filteredModels.addRow({"stale"});
-        select(game.companyFilter, c.companies);
-        select(game.categoryFilter, c.categories);
-        filteredModelsRefresh(game);
-        EXPECT_EQ(namesOf(game.filteredModels), c.models) << c.why;
-        EXPECT_EQ(game.filteredModels.rows() - 1, static_cast<int>(c.models.size())) << c.why;
-    }
-}
-
-TEST(ModelFilter, CopiesEveryColumnAndKeepsTheHeader) {
+// The month shows the list through the filters as the all-models list stood at the end of the
+// previous turn; two items of one name (two failed rivals) list their models once for each.
+TEST(WorldMonthStep, FiltersTheModelListAsItStoodBeforeTheTurn) {
     Game game = marketWorld({});
-    game.filteredModels.setText(0, 0, "車種名");
-    std::vector<std::string> cells;
-    for (int col = 0; col < listing::Cols; ++col) cells.push_back("v" + std::to_string(col));
-    cells[listing::CompanyName] = "社1";
-    game.allModels.addRow(cells);
-    game.companyFilter = {{"すべての会社", "社1"}, {false, true}};
-    game.categoryFilter = {{"すべて"}, {true}};
-    filteredModelsRefresh(game);
-    ASSERT_EQ(game.filteredModels.rows(), 2);
-    EXPECT_EQ(game.filteredModels.text(0, 0), "車種名");
-    for (int col = 0; col < listing::Cols; ++col) EXPECT_EQ(game.filteredModels.text(1, col), cells[col]);
+    fillAllModels(game);
+    game.filteredModels.addRow({"stale"});
+    select(game.companyFilter, {4, 5, 3});
+    select(game.categoryFilter, {0});
+    ScriptedTurnHost host;
+    worldMonthStep(game, host);
+    EXPECT_EQ(namesOf(game.filteredModels), (std::vector<std::string>{"c1", "c2", "x1", "x1"}));
 }
 
 TEST(CrisisLoan, OnceATurnForCashAtOrBelowMinusFiveThousand) {
