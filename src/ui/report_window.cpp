@@ -25,6 +25,9 @@ GridView* reportGrid(int rows, int cols, QWidget* parent, int left, int top, int
     grid->setStyleSheet("QTableWidget, QTableView { background: " + CellColour + "; color: black; }");
     for (int col = 0; col < cols; ++col) grid->setCellBackground(0, col, HeaderColour);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The designed columns overrun two of the grids by a pixel or two; a scroll bar for that
+    // would cover their last row and the header's end.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(grid, left, top, width, height);
     return grid;
 }
@@ -40,6 +43,15 @@ QLabel* label(const QString& text, QWidget* parent, int left, int top, int width
     }
     if (!colour.isEmpty()) shown->setStyleSheet("color: " + colour + ";");
     return shown;
+}
+
+// The two award titles are one caption whose run of blanks breaks it into two lines; the lines sit
+// close together so both fit the caption's height.
+void titleLines(QLabel* title) {
+    title->setWordWrap(true);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title->setContentsMargins(0, 0, 0, 0);
+    title->setStyleSheet("line-height: 90%;");
 }
 
 QGroupBox* pageFrame(const QString& caption, QWidget* parent) {
@@ -102,13 +114,13 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
         label(d.name, awards, d.left, 240 + 480 * (i % 3), d.width, 375, 15.75);
         departmentWinners_[i] = label(QString(), awards, i < 3 ? 1200 : 5640, 240 + 480 * (i % 3), 3615, 375, 15.75);
     }
-    label("The Best         Person", best, 120, 360, 2295, 975, 24);
+    titleLines(label("The Best         Person", best, 120, 360, 2295, 975, 24));
     bestPerson_ = label(QString(), best, 2520, 240, 6975, 975, 48);
     bestPersonCompany_ = label(QString(), best, 8040, 1200, 1455, 255);
 
     pages_[static_cast<int>(ReportPage::CarOfTheYear)] = pageFrame("Car Of The Year", this);
     QGroupBox* car = pages_[static_cast<int>(ReportPage::CarOfTheYear)];
-    label("Car Of           The Year ", car, 240, 480, 2535, 975, 24);
+    titleLines(label("Car Of           The Year ", car, 240, 480, 2535, 975, 24));
     cars_[0] = label(QString(), car, 3000, 480, 6375, 975, 48);
     carCompanies_[0] = label(QString(), car, 8040, 1440, 1335, 255);
     auto* special = new QGroupBox("特別賞", car);

@@ -67,6 +67,15 @@ void expectDisplaysConsistent(const Game& game, const std::string& when) {
     for (int company = 1; company <= CompanyCount; ++company)
         ASSERT_TRUE(isNumber(game.report.companyUnits.text(company, units::MonthUnits))) << when;
     ASSERT_TRUE(isNumber(game.marketFigures.text(figures::MarketTotalRow, figures::MarketTotalCol))) << when;
+    // The report's fills of the showing: every company value and every listed month's units a number.
+    if (game.report.topModels.rows() == 1 + topmodels::Shown) {
+        for (int company = 1; company <= CompanyCount; ++company)
+            ASSERT_TRUE(isNumber(game.report.companyData.text(company, companydata::CompanyValue))) << when;
+        for (int rank = 1; rank <= topmodels::Shown; ++rank) {
+            const std::string& units = game.report.topModels.text(rank, topmodels::MonthUnits);
+            ASSERT_TRUE(units.empty() || isNumber(units)) << when << ": top model " << rank << " \"" << units << "\"";
+        }
+    }
     double index = game.sheet.number(sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol);
     ASSERT_TRUE(index >= 0.8 && index <= 1.2) << when;
 }
