@@ -37,6 +37,16 @@ void costUnitOverheads(Game& game, int previousMonth);
 void walkSharePrices(Game& game, const Calendar& calendar);
 
 // Sales and production.
+// What one pass of the sales formula needs besides the model row itself; the rivals' months sell
+// by the same formula.
+struct SalesInputs {
+    double priceReference, salesMultiplier, demand, networkRatio, techLevel, techAverage, staffQuality;
+    double materialIndex, scaleMerit;
+};
+// The month's units of one model with the given category factor and chance (or capacity share).
+double modelUnits(const Grid& models, int row, double categoryFactor, double chance, const SalesInputs& in);
+// The model's annual units, revenue and profit from its twelve months.
+void bookModelYear(Grid& models, int row, const SalesInputs& in);
 double scaleMeritFor(double annualUnitsSold);
 void showScaleMerit(Game& game, PlayerMonth& month);
 void setDifficultyMultipliers(const Game& game, PlayerMonth& month);

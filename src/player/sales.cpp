@@ -34,11 +34,7 @@ constexpr std::array<ScaleStep, 10> ScaleSteps{{{300000, 0.99},
 constexpr double NetworkWarning = 0.8;
 constexpr double NetworkCap = 1.5;
 
-// What one pass over the models needs besides the model row itself.
-struct SalesInputs {
-    double priceReference, salesMultiplier, demand, networkRatio, techLevel, techAverage, staffQuality;
-    double materialIndex, scaleMerit;
-};
+}  // namespace
 
 // The month's units of one model. The product is formed left to right as the game always has, since
 // the truncation of the result depends on it. A model without a price (or a market without
@@ -54,9 +50,13 @@ double modelUnits(const Grid& models, int row, double categoryFactor, double cha
     return Floor(salesFormulaTail(x, models, row, price, {in.networkRatio, in.techLevel, in.techAverage, in.staffQuality}));
 }
 
+namespace {
+
 void updateCategoryFactor(const Grid& models, int row, double& factor) {
     carryCategoryFactor(models.text(row, model::Category), factor);
 }
+
+}  // namespace
 
 // The played month's units are in; the yearly figures cover the last twelve played months.
 void bookModelYear(Grid& models, int row, const SalesInputs& in) {
@@ -68,8 +68,6 @@ void bookModelYear(Grid& models, int row, const SalesInputs& in) {
     double materialCost = models.number(row, model::UnitCost) * in.materialIndex * in.scaleMerit;
     models.setNumber(row, model::AnnualProfit, Floor(annual * (price - materialCost) / 10000));
 }
-
-}  // namespace
 
 double scaleMeritFor(double annualUnitsSold) {
     double merit = 1;

@@ -291,7 +291,7 @@ TEST(DepartmentSummary, ShowsCompanyOnesCellsAsTheLeagueLeftThem) {
     }
     EXPECT_EQ(summary.text(3, 11), game.f1Teams.text(PlayerCompany, team::F1Strength));
     EXPECT_EQ(summary.text(3, 3), "");
-    EXPECT_EQ(summary.text(4, 7), "41.5");
+    EXPECT_EQ(summary.text(4, 7), "40.5");  // the month's department update moved it a point toward no manager
     EXPECT_EQ(summary.text(0, 10), "裏F1");
     EXPECT_EQ(summary.text(3, 10), "強さ");
     // Cells no block writes stay empty.

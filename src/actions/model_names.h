@@ -1,0 +1,14 @@
+#pragma once
+// Random car names: the player's name button, the player's automatic new car and every rival's new
+// model share one generator, so their draws and their alphabet are the same.
+#include <string>
+
+namespace gh {
+
+class Random;
+
+// Two to four capital letters, two to four half-width katakana, or a capital letter followed by two
+// or three digits. The name may equal an existing model's name; whoever stores it decides.
+std::string generateModelName(Random& random);
+
+}  // namespace gh
