@@ -47,6 +47,8 @@ struct SalesInputs {
 double modelUnits(const Grid& models, int row, double categoryFactor, double chance, const SalesInputs& in);
 // The model's annual units, revenue and profit from its twelve months.
 void bookModelYear(Grid& models, int row, const SalesInputs& in);
+// The November turn adds each model's last twelve months to its lifetime units.
+void addYearToLifetimeUnits(Grid& models);
 double scaleMeritFor(double annualUnitsSold);
 void showScaleMerit(Game& game, PlayerMonth& month);
 void setDifficultyMultipliers(const Game& game, PlayerMonth& month);

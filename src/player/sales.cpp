@@ -149,10 +149,13 @@ void sellModels(Game& game, const Calendar& calendar, const PlayerMonth& month) 
         }
     }
 
-    if (calendar.currentMonth == 12)
-        for (int row = 1; row < models.rows(); ++row)
-            models.setNumber(row, model::CumulativeUnits,
-                             models.number(row, model::CumulativeUnits) + models.number(row, model::AnnualUnits));
+    if (calendar.currentMonth == 12) addYearToLifetimeUnits(models);
+}
+
+void addYearToLifetimeUnits(Grid& models) {
+    for (int row = 1; row < models.rows(); ++row)
+        models.setNumber(row, model::CumulativeUnits,
+                         models.number(row, model::CumulativeUnits) + models.number(row, model::AnnualUnits));
 }
 
 }  // namespace gh

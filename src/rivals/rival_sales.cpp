@@ -96,10 +96,7 @@ void limitToCapacity(Game& game, RivalMonth& month) {
             bookModelYear(models, row, in);
         }
     }
-    if (month.currentMonth == 12)
-        for (int row = 1; row < models.rows(); ++row)
-            models.setNumber(row, model::CumulativeUnits,
-                             models.number(row, model::CumulativeUnits) + models.number(row, model::AnnualUnits));
+    if (month.currentMonth == 12) addYearToLifetimeUnits(models);
 }
 
 void ageRivalModels(Game& game, const RivalMonth& month) {

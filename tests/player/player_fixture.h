@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "player/player_step.h"
 #include "player/statement.h"
+#include "support/model_row.h"
 #include "talent/person.h"
 #include "turn/turn_host.h"
 #include "world/model_table.h"
@@ -23,13 +24,6 @@ public:
     void showReport(Game&) override {}
     EndOfPeriodChoice showEndOfPeriod(Game&) override { return EndOfPeriodChoice::Continue; }
     void showBankruptcy(Game&) override {}
-};
-
-struct ModelSpec {
-    std::string name = "ギア";
-    double price = 400, unitCost = 200, popularity = 50, adBudget = 15;
-    std::string category = "普通車";
-    double freshness = 1;
 };
 
 inline constexpr int P = valueColumn(PlayerCompany);
@@ -77,21 +71,7 @@ public:
         setStatementUnits(59999);
     }
 
-    int addModel(int company, const ModelSpec& m) {
-        Grid& models = game.modelTable(company);
-        std::vector<std::string> cells(model::Cols);
-        cells[model::ModelName] = m.name;
-        for (int col = model::AnnualUnits; col <= model::monthUnits(12); ++col) cells[col] = "0";
-        cells[model::Price] = cellText(m.price);
-        cells[model::UnitCost] = cellText(m.unitCost);
-        cells[model::Popularity] = cellText(m.popularity);
-        cells[model::AdBudget] = cellText(m.adBudget);
-        cells[model::Category] = m.category;
-        cells[model::Generation] = "1";
-        cells[model::Freshness] = cellText(m.freshness);
-        models.addRow(cells);
-        return models.rows() - 1;
-    }
+    int addModel(int company, const ModelSpec& m) { return appendModel(game.modelTable(company), m); }
     int addPlayerModel(const ModelSpec& m = {}) { return addModel(PlayerCompany, m); }
 
     void setCalendar(int year, int currentMonth, int playedMonth) {

@@ -10,19 +10,13 @@
 #include "core/numtext.h"
 #include "rivals/rival_month.h"
 #include "rivals/rival_step.h"
+#include "support/model_row.h"
 #include "talent/person.h"
 #include "talent/talent.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
 
 namespace gh::test {
-
-struct RivalModelSpec {
-    std::string name = "ギア";
-    double price = 400, unitCost = 200, popularity = 50, adBudget = 15;
-    std::string category = "普通車";
-    double freshness = 1;
-};
 
 class RivalFixture {
 public:
@@ -61,21 +55,13 @@ public:
         game.materialPriceIndexCopy = 1;
     }
 
-    int addModel(int company, const RivalModelSpec& m) {
+    // The staff step has seen the model: its exact and base costs are its cost.
+    int addModel(int company, const ModelSpec& m) {
         Grid& models = game.modelTable(company);
-        std::vector<std::string> cells(model::Cols);
-        cells[model::ModelName] = m.name;
-        for (int col = model::AnnualUnits; col <= model::monthUnits(12); ++col) cells[col] = "0";
-        cells[model::Price] = cellText(m.price);
-        cells[model::UnitCost] = cellText(m.unitCost);
-        cells[model::Popularity] = cellText(m.popularity);
-        cells[model::AdBudget] = cellText(m.adBudget);
-        cells[model::Category] = m.category;
-        cells[model::Generation] = "1";
-        cells[model::Freshness] = cellText(m.freshness);
-        cells[model::UnitCostExact] = cells[model::BaseUnitCost] = cellText(m.unitCost);
-        models.addRow(cells);
-        return models.rows() - 1;
+        const int row = appendModel(models, m);
+        models.setText(row, model::UnitCostExact, models.text(row, model::UnitCost));
+        models.setText(row, model::BaseUnitCost, models.text(row, model::UnitCost));
+        return row;
     }
 
     void setCalendar(int year, int currentMonth, int playedMonth) {

@@ -8,7 +8,6 @@
 
 using namespace gh;
 using test::RivalFixture;
-using test::RivalModelSpec;
 
 namespace {
 constexpr int Rival = 3;
