@@ -13,7 +13,14 @@ constexpr CategoryFactors with(CategoryFactors factors, int category, double fac
 }
 
 constexpr int Luxury = 1, HeavyTruck = 4, LightTruck = 5;
-constexpr CategoryFactors Base = BaseCategoryFactors;
+// Most rivals weigh the categories as the market does.
+constexpr CategoryFactors marketFactors() {
+    CategoryFactors factors{};
+    for (std::size_t i = 0; i < factors.size(); ++i) factors[i] = MarketCategoryShares[i].factor;
+    return factors;
+}
+
+constexpr CategoryFactors Base = marketFactors();
 constexpr CategoryFactors TruckMaker = with(with(Base, HeavyTruck, 0.15), LightTruck, 0.6);
 constexpr CategoryFactors LuxuryMaker = with(Base, Luxury, 0.5);
 constexpr auto Draw = NewModelCategoryRule::Draw;

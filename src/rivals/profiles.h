@@ -3,15 +3,13 @@
 // step; the numbers below are the only things that differ between them, one record per company.
 #include <array>
 #include <optional>
-#include <string_view>
+
+#include "world/category_shares.h"
 
 namespace gh {
 
-// A factor for each car category, in the order of the category names below.
-using CategoryFactors = std::array<double, 6>;
-inline constexpr std::array<std::string_view, 6> CategoryNames{"普通車",       "高級車",       "軽自動車",
-                                                               "スポーツカー", "大型トラック", "小型トラック"};
-inline constexpr CategoryFactors BaseCategoryFactors{1, 0.35, 1, 0.25, 0.1, 0.4};
+// A factor for each car category, in the order of the market's category shares.
+using CategoryFactors = std::array<double, MarketCategoryShares.size()>;
 
 // How the row of the category draw table (category and base price) of a new model is chosen.
 enum class NewModelCategoryRule {

@@ -31,8 +31,8 @@ SalesInputs salesInputs(const Game& game, const RivalMonth& month) {
 // row's of the first pass when the recompute starts.
 void updateCategoryFactor(const Grid& models, int row, const CategoryFactors& factors, double& factor) {
     const std::string& category = models.text(row, model::Category);
-    for (std::size_t i = 0; i < CategoryNames.size(); ++i)
-        if (category == CategoryNames[i]) factor = factors[i];
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        if (category == MarketCategoryShares[i].category) factor = factors[i];
 }
 
 double monthCapacity(const Game& game, const RivalMonth& month) {
