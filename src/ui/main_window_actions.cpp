@@ -153,6 +153,7 @@ void MainWindow::wirePlayerActions() {
 
     connect(ownModels_, &QListWidget::currentRowChanged, this, [this](int row) { after(showCarInfo(game_, row)); });
     ownModels_->installEventFilter(this);
+    ownModels_->viewport()->installEventFilter(this);
     for (auto [arrow, direction] : {std::pair{price_.up, Arrow::Up}, std::pair{price_.down, Arrow::Down}})
         connect(arrow, &QToolButton::clicked, this, [this, direction = direction] {
             pressPriceArrow(game_, selectedRow(ownModels_), direction);
@@ -167,6 +168,15 @@ void MainWindow::wirePlayerActions() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ownModels_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // Any press in the car list picks the car it held before the press in the model-change
+        // list too, when that list offers it; that list's own pick then runs.
+        const QListWidgetItem* held = ownModels_->currentItem();
+        const QString name = held && held->isSelected() ? held->text() : QString();
+        QListWidget* candidates = panels_->modelChangeCandidateList();
+        const QList<QListWidgetItem*> found = candidates->findItems(name, Qt::MatchExactly);
+        if (!name.isEmpty() && !found.isEmpty()) candidates->setCurrentItem(found.front());
+    }
     if (watched == ownModels_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -115,6 +115,19 @@ private slots:
         QCOMPARE(told.size(), 1);
     }
 
+    void aPressInTheCarListPicksTheHeldCarForAModelChange() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        MainWindow window(game);
+        window.pressToolbarButton(7);
+        QListWidget* candidates = window.panels().modelChangeCandidateList();
+        QCOMPARE(candidates->count(), 2);  // the first car's freshness 1 and Beta's 0.5
+        QListWidget* cars = window.ownModelList();
+        cars->setCurrentRow(1);
+        QTest::mouseClick(cars->viewport(), Qt::LeftButton, {}, cars->visualItemRect(cars->item(0)).center());
+        QCOMPARE(candidates->currentItem()->text(), QString("Beta"));
+    }
+
     void advertisingPickAndBars() {
         Game game = newGame();
         addCar(game, "Beta", "25");
