@@ -59,7 +59,7 @@ void autoDismiss(Game& game) {
     }
 }
 
-void upgradeManager(Game& game, ManagerPost post) {
+void upgradeManager(Game& game, PostLabels post) {
     std::vector<std::string>& unassigned = game.unassignedStaff;
     if (unassigned.size() < 2) return;
     const Grid& staff = game.staffList(PlayerCompany);

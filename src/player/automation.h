@@ -9,7 +9,7 @@ namespace gh {
 
 // A manager post of the player's panel: the holder's name and ability captions. An empty post reads
 // "" and "0".
-struct ManagerPost {
+struct PostLabels {
     std::string& name;
     std::string& ability;
 };
@@ -23,7 +23,7 @@ void autoHire(Game& game);
 void autoDismiss(Game& game);
 // Hands the post to a strictly more able unassigned person, possibly several times in one pass; the
 // former holder becomes a candidate again.
-void upgradeManager(Game& game, ManagerPost post);
+void upgradeManager(Game& game, PostLabels post);
 
 // Department budgets: stores and salespeople, brand, production capacity, research.
 void autoStoreNetwork(Game& game);

@@ -141,7 +141,7 @@ TEST(AutoDismiss, AnEmptyNameNeverRemovesTheFixedRow) {
     EXPECT_EQ(f.game.unassignedStaff, (Names{"", "B", "C", "D"}));
 }
 
-ManagerPost salesPost(Game& game) { return {game.panel.salesManagerName, game.panel.salesManagerAbility}; }
+PostLabels salesPost(Game& game) { return {game.panel.salesManagerName, game.panel.salesManagerAbility}; }
 
 TEST(ManagerUpgrade, GivesThePostOnlyToAStrictlyMoreAblePerson) {
     PlayerFixture f;
