@@ -8,6 +8,7 @@
 #include "core/mathutil.h"
 #include "core/numtext.h"
 #include "market/world_phases.h"
+#include "player/projects.h"
 #include "talent/person.h"
 #include "turn/turn_host.h"
 #include "world/model_table.h"
@@ -70,6 +71,9 @@ bool merge(Game& game, TurnHost& host, int company) {
     Grid& models = game.modelTable(company);
     appendRows(models, game.modelTable(acquirer));
     models.setRows(1);
+    // The player's car list names his table's models; without them the absorbed cars could not be
+    // chosen for a price, an advertising budget or a production stop.
+    if (acquirer == PlayerCompany) refillOwnModelList(game);
 
     for (int row : MergedFigures) s.setNumber(row, k, s.number(row, k) + s.number(row, c));
 

@@ -76,6 +76,8 @@ TEST(Merger, ThePlayerAsAcquirerGetsUnassignedStaffAndTheSheetsSums) {
     game.unassignedStaffCopy = {"既存"};
     addPerson(game, 2, "甲", "50", "5", "41");
     addPerson(game, 2, "乙");
+    addModel(game, 1, "自社号");
+    game.ownModelList = {"自社号"};
     addModel(game, 2, "ＡＭ号");
 
     ASSERT_TRUE(merge(game, host, 2));
@@ -84,7 +86,8 @@ TEST(Merger, ThePlayerAsAcquirerGetsUnassignedStaffAndTheSheetsSums) {
     EXPECT_EQ(game.staffList(1).text(1, person::Age), "41");
     EXPECT_EQ(game.unassignedStaff, (std::vector<std::string>{"既存", "甲", "乙"}));
     EXPECT_EQ(game.unassignedStaffCopy, std::vector<std::string>{"既存"});  // the player's month rebuilds it
-    EXPECT_EQ(namesOf(game.modelTable(1)), std::vector<std::string>{"ＡＭ号"});
+    EXPECT_EQ(namesOf(game.modelTable(1)), (std::vector<std::string>{"自社号", "ＡＭ号"}));
+    EXPECT_EQ(game.ownModelList, (std::vector<std::string>{"自社号", "ＡＭ号"}));
     EXPECT_EQ(cell(game, sheet::Capital, 1), "3450");
     // The game-wide value in company 2's text column survives its reset.
     EXPECT_EQ(game.sheet.text(sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol), "1.05");

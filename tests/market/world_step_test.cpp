@@ -84,6 +84,7 @@ void expectWorldNumeric(const Game& game, const std::string& when) {
             ASSERT_TRUE(isFiniteNumber(game.marketFigures.text(row, col))) << when << ": figures (" << row << ", " << col << ")";
     ASSERT_GE(game.demandFactor, 0) << when;
     ASSERT_LE(game.demandFactor, 1) << when;
+    ASSERT_EQ(game.ownModelList, namesOf(game.modelTable(PlayerCompany))) << when;
     // Everyone the player is told is unassigned is on his staff.
     for (const std::string& name : game.unassignedStaff) {
         std::vector<std::string> own = namesOf(game.staffList(PlayerCompany));
@@ -96,7 +97,8 @@ void expectWorldNumeric(const Game& game, const std::string& when) {
 // Rivals' capital is pushed below 500 before every December, so restructurings, departures, job
 // applicants and mergers (into the player too) happen every year of the game.
 TEST(WorldMonthStep, WholeGamesWithWeakRivalsEveryYearKeepEveryFigureNumeric) {
-    for (std::uint64_t seed : {11u, 12u}) {
+    // Seeds whose games, as the other steps now draw, include a merger into the player and applicants.
+    for (std::uint64_t seed : {22u, 31u}) {
         Game game = turnGame(seed);
         game.autoSwitch.fill(true);
         ScriptedTurnHost host;
