@@ -1,0 +1,128 @@
+// The automatic new car.
+#include <gtest/gtest.h>
+
+#include "player/automation.h"
+#include "player/player_month.h"
+#include "player/projects.h"
+#include "player_fixture.h"
+
+namespace gh::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class NewCarFixture : public PlayerFixture {
+public:
+    explicit NewCarFixture(std::vector<float> draws, int level = 5) : PlayerFixture(Random::scripted(std::move(draws))) {
+        Grid& staff = game.staffList(PlayerCompany) = Grid(1, person::Cols);
+        for (auto [name, ability] : {std::pair{"A", "60"}, {"B", "100"}, {"C", "20"}}) {
+            staff.addRow({name, ability, "1", "", "30"});
+            game.unassignedStaff.push_back(name);
+        }
+        game.unassignedStaffCopy = game.unassignedStaff;
+        game.autoLevel[static_cast<int>(Department::NewCar)] = level;
+        setCalendar(2, 4, 3);
+        addPlayerModel({.name = "既存"});
+        game.ownModelList = {"既存"};
+    }
+    const Grid& models() const { return game.modelTable(PlayerCompany); }
+};
+
+// r0; the name (length, two letters, three stage tests, then a letter and two digits); price, cost
+// and category; the manager's draw.
+const std::vector<float> OneCar = {0.0f, 0.0f, 0.5f, 0.5f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f, 0.0f,
+                                   0.5f, 0.5f, 0.1f, 0.5f};
+
+TEST(AutoNewCar, MakesANamedCarAndStartsItsProjectUnderTheMostAblePerson) {
+    NewCarFixture f(OneCar);
+    autoNewCar(f.game);
+    EXPECT_EQ(f.game.random.drawCount(), OneCar.size());
+
+    ASSERT_EQ(f.models().rows(), 3);
+    const std::vector<std::pair<int, const char*>> cells = {
+        {model::ModelName, "M49"}, {model::AnnualUnits, "0"}, {model::AnnualRevenue, "0"}, {model::AnnualProfit, "0"},
+        {model::Price, "130"},     // Floor(200 x (1 - 0.5 x 0.66) / 10) x 10
+        {model::UnitCost, "80"},   // Floor(130 x (0.8 - 0.5 x 0.3) / 10) x 10
+        {model::Popularity, "0"}, {model::AdBudget, "0"}, {model::Category, "軽自動車"}, {model::Generation, "0"},
+        {model::CumulativeUnits, "0"}, {model::Freshness, "0"}, {model::monthUnits(1), "0"}, {model::monthUnits(12), "0"},
+        {model::LaunchDate, ""}, {model::UnitOverhead, ""}, {model::BaseUnitCost, ""}};
+    for (auto [col, text] : cells) EXPECT_EQ(f.models().text(2, col), text) << col;
+
+    const Grid& queue = f.game.developmentQueue;
+    ASSERT_EQ(queue.rows(), 3);
+    EXPECT_EQ(queue.text(2, project::ModelName), "M49");
+    EXPECT_EQ(queue.text(2, project::TargetPopularity), "60");  // Floor(100 x 0.5 + 10)
+    EXPECT_EQ(queue.text(2, project::DevelopmentMonths), "20");
+    EXPECT_EQ(queue.text(2, project::DueYear), "4");
+    EXPECT_EQ(queue.text(2, project::DueMonth), "1");
+    EXPECT_EQ(queue.text(2, project::ProjectManager), "B");
+
+    EXPECT_EQ(f.game.unassignedStaff, (Names{"A", "C"}));
+    EXPECT_EQ(f.game.unassignedStaffCopy, (Names{"A", "C"}));
+    EXPECT_EQ(f.sheetValue(sheet::Cash), 1800);
+    EXPECT_EQ(f.game.panel.cash, "1800");
+    EXPECT_EQ(f.game.ownModelList, (Names{"既存", "M49"}));
+    EXPECT_EQ(f.game.panel.newCarManagerName, "") << "the new-car post is not used";
+}
+
+TEST(AutoNewCar, TheLevelSetsTheMonthlyChance) {
+    struct Case { int level; float r0; bool made; };
+    for (auto [level, r0, made] : {Case{0, 0.0f, false}, {10, 0.99999994f, true}, {5, 0.2499f, true},
+                                   {5, 0.25f, false}, {1, 0.0099f, true}, {1, 0.01f, false}}) {
+        std::vector<float> draws = OneCar;
+        draws[0] = r0;
+        NewCarFixture f(made ? draws : std::vector<float>{r0}, level);
+        autoNewCar(f.game);
+        EXPECT_EQ(f.models().rows(), made ? 3 : 2) << level << " " << r0;
+        EXPECT_EQ(f.game.ownModelList.size(), made ? 2u : 1u);
+    }
+}
+
+TEST(AutoNewCar, OneUnassignedPersonMakesNoCar) {
+    NewCarFixture f({0.0f});
+    f.game.unassignedStaff = {"A"};
+    f.game.ownModelList = {"marker"};
+    autoNewCar(f.game);
+    EXPECT_EQ(f.models().rows(), 2);
+    EXPECT_EQ(f.game.panel.cash, "2000");
+    EXPECT_EQ(f.game.ownModelList, Names{"marker"}) << "the car list is rebuilt only with a new car";
+}
+
+// The empty item leaves the list in the sort, so one candidate is left and no project starts; the
+// car is made and paid for and waits off sale.
+TEST(AutoNewCar, AnEmptyItemLeavesTheCarWithoutAProject) {
+    std::vector<float> draws(OneCar.begin(), OneCar.end() - 1);
+    NewCarFixture f(draws);
+    f.game.unassignedStaff = {"A", ""};
+    autoNewCar(f.game);
+    EXPECT_EQ(f.models().rows(), 3);
+    EXPECT_EQ(f.models().text(2, model::Freshness), "0");
+    EXPECT_EQ(f.game.developmentQueue.rows(), 2);
+    EXPECT_EQ(f.game.panel.cash, "1800");
+    EXPECT_EQ(f.game.unassignedStaff, Names{"A"});
+    EXPECT_EQ(f.game.ownModelList, (Names{"既存", "M49"}));
+}
+
+TEST(AutoNewCar, SwitchedOffItDrawsNothing) {
+    NewCarFixture f({}, 10);
+    runAutomaticManagement(f.game, f.host, {});
+    EXPECT_EQ(f.models().rows(), 2);
+    f.game.autoSwitch[static_cast<int>(Department::NewCar)] = true;
+    f.game.random = Random::scripted(OneCar);
+    runAutomaticManagement(f.game, f.host, {});
+    EXPECT_EQ(f.models().rows(), 3);
+}
+
+TEST(CategoryDraw, TakesRowFloorOf23TimesTheDraw) {
+    PlayerFixture f;
+    struct Case { float r; const char* category; double basePrice; };
+    for (auto [r, category, basePrice] : {Case{0.0f, "普通車", 300}, {4.0f / 23, "大型トラック", 2000},
+                                          {0.99999994f, "普通車", 300}, {1.0f / 23, "高級車", 1000}}) {
+        CategoryChoice choice = categoryFor(f.game, r);
+        EXPECT_EQ(choice.category, category) << r;
+        EXPECT_EQ(choice.basePrice, basePrice) << r;
+    }
+}
+
+}  // namespace
+}  // namespace gh::test
