@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "core/numtext.h"
 #include "lifecycle/ranking.h"
@@ -67,6 +68,13 @@ void expectDisplaysConsistent(const Game& game, const std::string& when) {
     for (int company = 1; company <= CompanyCount; ++company)
         ASSERT_TRUE(isNumber(game.report.companyUnits.text(company, units::MonthUnits))) << when;
     ASSERT_TRUE(isNumber(game.marketFigures.text(figures::MarketTotalRow, figures::MarketTotalCol))) << when;
+    // The world's month records its market figures every turn; the demand factor is a fraction.
+    for (auto [row, col] : {std::pair{figures::SaturationFactorRow, figures::SaturationFactorCol},
+                            {figures::MonthUnitsTotalRow, figures::MonthUnitsTotalCol},
+                            {figures::DemandFactorRow, figures::DemandFactorCol},
+                            {figures::AggregateDemandRow, figures::AggregateDemandCol}})
+        ASSERT_TRUE(isNumber(game.marketFigures.text(row, col))) << when << ": market figure (" << row << ", " << col << ")";
+    ASSERT_TRUE(game.demandFactor >= 0 && game.demandFactor <= 1) << when;
     // The report's fills of the showing: every company value and every listed month's units a number.
     if (game.report.topModels.rows() == 1 + topmodels::Shown) {
         for (int company = 1; company <= CompanyCount; ++company)
