@@ -21,19 +21,8 @@ constexpr double RoaPenalty = 100;
 constexpr double NetworkShrink = 1.5;
 constexpr double ThinMargin = 60;  // 万円 a car: models at or below it are dropped
 
-// Manager name row (text column) and ability row (value column) of the six posts.
-struct Post {
-    int nameRow, abilityRow;
-};
-constexpr std::array<Post, 6> Posts{{{sheet::SalesManagerName, sheet::SalesManagerAbility},
-                                     {sheet::BrandManagerName, sheet::BrandManagerAbility},
-                                     {sheet::ProductionManagerName, sheet::ProductionManagerAbility},
-                                     {sheet::TechManagerName, sheet::TechManagerAbility},
-                                     {sheet::FinanceManagerName, sheet::FinanceManagerAbility},
-                                     {sheet::F1ManagerName, sheet::F1ManagerAbility}}};
-
 void clearPosts(Grid& s, int company) {
-    for (const Post& post : Posts) {
+    for (const sheet::ManagerPostRows& post : sheet::RivalPosts) {
         s.setText(post.nameRow, textColumn(company), "");
         s.setNumber(post.abilityRow, valueColumn(company), 0);
     }

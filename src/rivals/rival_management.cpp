@@ -9,18 +9,6 @@ namespace gh {
 
 namespace {
 
-struct Post {
-    int nameRow;     // text column
-    int abilityRow;  // value column
-};
-// In the order of a profile's post map.
-constexpr std::array<Post, 6> Posts{{{sheet::SalesManagerName, sheet::SalesManagerAbility},
-                                     {sheet::BrandManagerName, sheet::BrandManagerAbility},
-                                     {sheet::ProductionManagerName, sheet::ProductionManagerAbility},
-                                     {sheet::TechManagerName, sheet::TechManagerAbility},
-                                     {sheet::FinanceManagerName, sheet::FinanceManagerAbility},
-                                     {sheet::F1ManagerName, sheet::F1ManagerAbility}}};
-
 constexpr double LoanThreshold = 1000, LoanAmount = 1000;
 constexpr int OctoberTurn = 11;
 
@@ -30,11 +18,11 @@ constexpr int OctoberTurn = 11;
 void assignRivalPosts(Game& game, const RivalMonth& month) {
     Grid& s = game.sheet;
     const Grid& staff = game.staffList(month.company);
-    for (std::size_t post = 0; post < Posts.size(); ++post) {
+    for (std::size_t post = 0; post < sheet::RivalPosts.size(); ++post) {
         const int row = month.profile.postMap[post];
         const bool filled = row < staff.rows();
-        s.setText(Posts[post].nameRow, month.col + 1, filled ? staff.text(row, person::PersonName) : "");
-        s.setText(Posts[post].abilityRow, month.col, filled ? staff.text(row, person::Ability) : "0");
+        s.setText(sheet::RivalPosts[post].nameRow, month.col + 1, filled ? staff.text(row, person::PersonName) : "");
+        s.setText(sheet::RivalPosts[post].abilityRow, month.col, filled ? staff.text(row, person::Ability) : "0");
     }
 }
 

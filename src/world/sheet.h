@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 // Rows and columns of the company sheet. Company i (1 = the player) owns value column 2i - 1 and
 // text column 2i; rows are addressed by number because several header texts repeat.
 namespace gh {
@@ -93,6 +95,18 @@ constexpr int SharePrice = 67;
 constexpr int SharesHeld = 68;
 constexpr int AveragePurchasePrice = 69;
 constexpr int ListedStocks = 20;
+
+// The six management posts a rival fills: the manager's name in the text column, his ability in the
+// value column; in the order sales, brand, production, technology, finance, racing team.
+struct ManagerPostRows {
+    int nameRow, abilityRow;
+};
+inline constexpr std::array<ManagerPostRows, 6> RivalPosts{{{SalesManagerName, SalesManagerAbility},
+                                                           {BrandManagerName, BrandManagerAbility},
+                                                           {ProductionManagerName, ProductionManagerAbility},
+                                                           {TechManagerName, TechManagerAbility},
+                                                           {FinanceManagerName, FinanceManagerAbility},
+                                                           {F1ManagerName, F1ManagerAbility}}};
 
 // Game-wide values kept in text cells; "" has a meaning of its own for each.
 constexpr int DifficultyCodeRow = 1, DifficultyCodeCol = 2;
