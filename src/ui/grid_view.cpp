@@ -48,6 +48,12 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     if (fixedRows_ > 0) frozenRows_ = makeFrozenView();
     if (fixedCols_ > 0) frozenCols_ = makeFrozenView();
     if (fixedRows_ > 0 && fixedCols_ > 0) frozenCorner_ = makeFrozenView();
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(this), static_cast<QAbstractItemView*>(frozenRows_),
+                                    static_cast<QAbstractItemView*>(frozenCols_), static_cast<QAbstractItemView*>(frozenCorner_)}) {
+        if (!view) continue;
+        connect(view, &QAbstractItemView::pressed, this, [this](const QModelIndex& at) { emit gridPressed(at.row(), at.column()); });
+        connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) { emit gridClicked(at.row(), at.column()); });
+    }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenViews(); });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenViews(); });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateFrozenViews(); });

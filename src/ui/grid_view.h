@@ -39,6 +39,12 @@ public:
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
 
+signals:
+    // A press and a click on any cell, the fixed rows and columns included (they lie on views of
+    // their own above the table).
+    void gridPressed(int row, int col);
+    void gridClicked(int row, int col);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
