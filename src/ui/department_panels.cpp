@@ -152,7 +152,9 @@ void DepartmentPanels::addManagerRow(QWidget* box, int top, const QString& capti
     nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     dashboardLabels_.push_back({nameLabel, name});
     dashboardLabels_.push_back({makeValueLabel(box, 3240, top, 495), ability});
-    makeButton(box, "変更", 3780, top - 30, 675, 315);
+    QPushButton* change = makeButton(box, "変更", 3780, top - 30, 675, 315);
+    change->setEnabled(true);
+    widgets_.managerButtons.push_back(change);
 }
 
 void DepartmentPanels::buildHire(QGroupBox* box) {
@@ -227,12 +229,15 @@ void DepartmentPanels::buildAdvertising(QGroupBox* box) {
 
 void DepartmentPanels::buildNewCar(QGroupBox* box) {
     makeCaption(box, "車名", 240, 330, 540);
-    auto* name = new QLineEdit(box);
-    place(name, 780, 300, 1695, 330);
-    name->setEnabled(false);
-    QPushButton* randomName = makeButton(box, {}, 2520, 300, 375, 330, "適当に車の名前を決めます。");
-    randomName->setIcon(box->style()->standardIcon(QStyle::SP_BrowserReload));
-    makeButton(box, "新車開発", 3060, 285, 1395, 360, "新車開発を行います。");
+    widgets_.newCarName = new QLineEdit(box);
+    widgets_.newCarName->setObjectName("newCarName");
+    place(widgets_.newCarName, 780, 300, 1695, 330);
+    widgets_.randomName = makeButton(box, {}, 2520, 300, 375, 330, "適当に車の名前を決めます。");
+    widgets_.randomName->setObjectName("randomNameButton");
+    widgets_.randomName->setIcon(box->style()->standardIcon(QStyle::SP_BrowserReload));
+    widgets_.startNewCar = makeButton(box, "新車開発", 3060, 285, 1395, 360, "新車開発を行います。");
+    widgets_.startNewCar->setObjectName("newCarButton");
+    widgets_.startNewCar->setEnabled(true);
 
     categoryGroup_ = new QGroupBox("カテゴリーを選んでください", box);
     categoryGroup_->setObjectName("categoryGroup");
@@ -251,15 +256,19 @@ void DepartmentPanels::buildNewCar(QGroupBox* box) {
         option->setToolTip(presets[i].tooltip);
         place(option, 120 + (i % 3) * 1410, 300 + (i / 3) * 300, 1410, 270);
         option->setChecked(i == 0);
-        option->setEnabled(false);
+        widgets_.categories.at(static_cast<std::size_t>(i)) = option;
     }
-    // Start-up selects the first category, whose preset price and cost the labels show.
+    // The bars step by 1 on their arrows and by 10 on their track; the window sets their ranges.
     makeCaption(box, "販売価格", 240, 1740, 960);
-    makeValueLabel(box, 1200, 1740, 735)->setText("200");
-    makeBar(box, 2040, 1740, 2415, ScrollBarValue{10, 100, 0})->setEnabled(false);
+    widgets_.newCarPriceLabel = makeValueLabel(box, 1200, 1740, 735);
+    widgets_.newCarPriceLabel->setObjectName("newCarPrice");
+    widgets_.newCarPrice = makeBar(box, 2040, 1740, 2415, ScrollBarValue{1, 10, 0});
+    widgets_.newCarPrice->setObjectName("newCarPriceBar");
     makeCaption(box, "製造原価", 240, 2070, 960);
-    makeValueLabel(box, 1200, 2070, 735)->setText("130");
-    makeBar(box, 2040, 2070, 2415, ScrollBarValue{10, 100, 0})->setEnabled(false);
+    widgets_.newCarCostLabel = makeValueLabel(box, 1200, 2070, 735);
+    widgets_.newCarCostLabel->setObjectName("newCarCost");
+    widgets_.newCarCost = makeBar(box, 2040, 2070, 2415, ScrollBarValue{1, 10, 0});
+    widgets_.newCarCost->setObjectName("newCarCostBar");
     addManagerRow(box, 2460, "新車開発責任者", &Dashboard::newCarManagerName, &Dashboard::newCarManagerAbility);
 }
 
@@ -272,7 +281,9 @@ void DepartmentPanels::buildModelChange(QGroupBox* box) {
     modelChangeInfo_->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
     place(modelChangeInfo_, design.left, design.top, design.width, design.height);
     layOutGrid(MainGrid::ModelChangeInfo, *modelChangeInfo_);
-    makeButton(box, "モデルチェンジ", 2280, 1920, 2175, 375, "モデルチェンジを行います。");
+    widgets_.startModelChange = makeButton(box, "モデルチェンジ", 2280, 1920, 2175, 375, "モデルチェンジを行います。");
+    widgets_.startModelChange->setObjectName("modelChangeButton");
+    widgets_.startModelChange->setEnabled(true);
     addManagerRow(box, 2460, "モデルチェンジ責任者", &Dashboard::modelChangeManagerName,
                   &Dashboard::modelChangeManagerAbility);
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSlider>
 #include <QScrollBar>
@@ -42,6 +44,16 @@ struct PanelWidgets {
     QPushButton* repay = nullptr;
     std::vector<QCheckBox*> autoSwitches;
     std::vector<QSlider*> autoLevels;
+    // The new-car and model-change panels.
+    QLineEdit* newCarName = nullptr;
+    QPushButton* randomName = nullptr;
+    QPushButton* startNewCar = nullptr;
+    std::array<QRadioButton*, 6> categories{};
+    QScrollBar *newCarPrice = nullptr, *newCarCost = nullptr;
+    QLabel *newCarPriceLabel = nullptr, *newCarCostLabel = nullptr;
+    QPushButton* startModelChange = nullptr;
+    // The "変更" buttons of the eight manager posts, in the posts' order.
+    std::vector<QPushButton*> managerButtons;
 };
 
 enum class Panel {

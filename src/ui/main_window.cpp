@@ -101,6 +101,7 @@ MainWindow::MainWindow(Game& game, TurnHost* host, QWidget* parent)
     buildFileFrame();
     applyLayout(ScreenLayout::Large1024x768);
     wirePlayerActions();
+    wireDevelopmentAndLists();
     refresh();
 }
 
@@ -120,9 +121,6 @@ void MainWindow::buildToolbar() {
         connect(button, &QToolButton::clicked, this, [this, index] { pressToolbarButton(index); });
         toolbar_.at(static_cast<std::size_t>(i)) = button;
     }
-    // The talent and share dialogs come with the player's actions.
-    toolbar_[15]->setEnabled(false);
-    toolbar_[16]->setEnabled(false);
 }
 
 void MainWindow::buildGrids() {
@@ -293,6 +291,7 @@ void MainWindow::refresh() {
     gameYears_->setText(qs(panel.gameYearsDisplay));
     yearsLeft_->setText(qs(panel.yearsLeftDisplay));
     panels_->refresh(game_);
+    showNewCarPanel();
 
     for (auto [id, view] : grids_)
         if (const Grid* table = engineGrid(game_, id)) view->showGrid(*table);

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+#include "actions/development.h"
+#include "actions/manager_posts.h"
 #include "ui/department_panels.h"
 #include "ui/main_tables.h"
 #include "ui/save_load.h"
@@ -28,6 +30,9 @@ class TurnHost;
 namespace gh::ui {
 
 class GridView;
+class ManagerDialog;
+class ShareDialog;
+class TalentDialog;
 
 // The two screen layouts that the new-game dialog offers.
 enum class ScreenLayout { Large1024x768, Small800x600 };
@@ -61,6 +66,12 @@ public:
     void setMessenger(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }
     // How the window asks a Yes/No question; a message box unless a test answers instead.
     void setQuestioner(std::function<bool(const QString&)> ask) { ask_ = std::move(ask); }
+
+    // The dialogs of the player's commands, once opened (null before).
+    ManagerDialog* managerDialog() const { return managerDialog_; }
+    TalentDialog* talentDialog() const { return talentDialog_; }
+    ShareDialog* shareDialog() const { return shareDialog_; }
+    const NewCarPanel& newCarPanel() const { return newCar_; }
 
     // The car-information frame's controls.
     QListWidget* ownModelList() const { return ownModels_; }
@@ -114,6 +125,17 @@ private:
     bool ask(const QString& question);
     // Connects each control of the panels and the car frame to its command.
     void wirePlayerActions();
+    // The new-car and model-change panels, the "変更" buttons, the model filters and the grids'
+    // sorting clicks.
+    void wireDevelopmentAndLists();
+    void showNewCarPanel();
+    void startNewCar();
+    void startModelChange();
+    void openManagerDialog(ManagerPost post);
+    void openTalentDialog();
+    void openShareDialog();
+    // A click on the filtered list's row of one of the player's cars picks that car.
+    void pickOwnModel(const std::string& name);
     void wireBar(QScrollBar* bar, std::function<void(int)> move);
     void hireApplicant();
     void dismissStaff();
@@ -122,6 +144,12 @@ private:
     void after(const std::string& answer);
 
     Game& game_;
+    // The new-car panel's category, bars and labels: window state, kept from turn to turn.
+    NewCarPanel newCar_;
+    // The three dialogs are made at their first opening and only hidden afterwards.
+    ManagerDialog* managerDialog_ = nullptr;
+    TalentDialog* talentDialog_ = nullptr;
+    ShareDialog* shareDialog_ = nullptr;
     std::unique_ptr<TurnHost> ownHost_;
     TurnHost* host_;
     ScreenLayout layout_ = ScreenLayout::Large1024x768;

@@ -68,7 +68,9 @@ void MainWindow::pressToolbarButton(int index) {
             break;
         case 14: showView({Panel::F1}, {MainGrid::AllModels, MainGrid::AllStaff}); break;
         case 15: showView({Panel::Automation}, {MainGrid::AllModels, MainGrid::AllStaff}); break;
-        default: break;  // the talent and share dialogs come with the player's actions
+        case 16: openTalentDialog(); break;
+        case 17: openShareDialog(); break;
+        default: break;
     }
 }
 

@@ -1,0 +1,183 @@
+// The three dialogs of the player's commands: manager appointment, share trading and talent
+// creation, driven as the player drives them.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "core/game.h"
+#include "lifecycle/new_game.h"
+#include "lifecycle/start_up.h"
+#include "talent/person.h"
+#include "ui/grid_view.h"
+#include "ui/manager_dialog.h"
+#include "ui/share_dialog.h"
+#include "ui/talent_dialog.h"
+#include "world/sheet.h"
+
+using namespace gh;
+using namespace gh::ui;
+
+namespace {
+
+Game newGame() {
+    Game game{Random(31)};
+    startUp(game);
+    NewGameChoices choices;
+    choices.companyName = "テスト自動車";
+    if (auto refusal = newGameStart(game, choices)) qFatal("new game refused: %s", refusal->c_str());
+    return game;
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+void clickItem(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+}  // namespace
+
+class PlayerDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void appointmentListsCandidatesByAbilityAndFillsThePost() {
+        Game game = newGame();
+        Grid& staff = game.staffList(PlayerCompany);
+        game.unassignedStaff.clear();
+        for (int row = 1; row < staff.rows(); ++row) game.unassignedStaff.push_back(staff.text(row, person::PersonName));
+        ManagerDialog dialog(game);
+        QCOMPARE(dialog.windowTitle(), QString("幹部"));
+        dialog.setPost(ManagerPost::Production);
+        dialog.show();
+        QListWidget* list = dialog.candidateList();
+        QCOMPARE(list->count(), staff.rows() - 1);
+        QVERIFY(list->selectedItems().isEmpty());
+        auto abilityOf = [&](int i) { return std::stod(*staffAbility(game, list->item(i)->text().toStdString())); };
+        for (int i = 0; i + 1 < list->count(); ++i) QVERIFY(abilityOf(i) >= abilityOf(i + 1));
+
+        const QString chosen = list->item(2)->text();
+        clickItem(list, 2);
+        QCOMPARE(dialog.abilityDisplay()->text(), QString::fromStdString(*staffAbility(game, chosen.toStdString())));
+        dialog.appointButton()->click();
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(QString::fromStdString(game.panel.productionManagerName), chosen);
+        QCOMPARE(static_cast<int>(game.unassignedStaff.size()), staff.rows() - 2);
+        QVERIFY(std::find(game.unassignedStaff.begin(), game.unassignedStaff.end(), chosen.toStdString()) ==
+                game.unassignedStaff.end());
+
+        // A new visit: the ability shown stays; a dismissal lists the manager again and keeps the dialog.
+        const QString shownBefore = dialog.abilityDisplay()->text();
+        dialog.show();
+        QCOMPARE(dialog.abilityDisplay()->text(), shownBefore);
+        dialog.dismissButton()->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(game.panel.productionManagerName, std::string());
+        QCOMPARE(game.panel.productionManagerAbility, std::string("0"));
+        QVERIFY(items(list).contains(chosen));
+        QVERIFY(list->selectedItems().isEmpty());
+        dialog.closeButton()->click();
+        QVERIFY(dialog.isHidden());
+    }
+
+    void appointingWithoutASelectionOnlyCloses() {
+        Game game = newGame();
+        ManagerDialog dialog(game);
+        dialog.setPost(ManagerPost::Sales);
+        dialog.show();
+        const auto before = game.unassignedStaff;
+        dialog.appointButton()->click();
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(game.panel.salesManagerName, std::string());
+        QCOMPARE(game.unassignedStaff, before);
+    }
+
+    void sharesAreBoughtAndSoldThroughTheWindow() {
+        Game game = newGame();
+        game.sheet.setNumber(sheet::SharePrice, 2, 250);
+        game.panel.cash = "2000";
+        ShareDialog dialog(game);
+        QCOMPARE(dialog.windowTitle(), QString("株"));
+        int traded = 0;
+        connect(&dialog, &ShareDialog::traded, [&] { ++traded; });
+        dialog.show();
+        QCOMPARE(dialog.shareGrid()->cellText(2, 0), QString("イン〒ル"));
+        QCOMPARE(dialog.shareGrid()->cellText(2, 1), QString("250"));
+        clickItem(dialog.companyList(), 1);
+        QCOMPARE(dialog.sellCount()->text(), QString("0"));
+        for (int i = 0; i < 3; ++i) dialog.buySpinner().up->click();
+        QCOMPARE(dialog.buyCount()->text(), QString("3"));
+        QCOMPARE(dialog.buyCost()->text(), QString("750"));
+        dialog.buyButton()->click();
+        QCOMPARE(game.panel.cash, std::string("1250"));
+        QCOMPARE(game.sheet.text(sheet::SharesHeld, 2), std::string("3"));
+        QCOMPARE(dialog.shareGrid()->cellText(2, 3), QString("250"));
+        QCOMPARE(traded, 1);
+
+        // Reopened, the window offers every share held.
+        dialog.closeButton()->click();
+        dialog.show();
+        QCOMPARE(dialog.sellCount()->text(), QString("3"));
+        QCOMPARE(dialog.saleProceeds()->text(), QString("750"));
+        dialog.sellButton()->click();
+        QCOMPARE(game.panel.cash, std::string("2000"));
+        QCOMPARE(game.sheet.text(sheet::SharesHeld, 2), std::string("0"));
+        QCOMPARE(dialog.sellCount()->text(), QString("0"));
+        QCOMPARE(dialog.saleProceeds()->text(), QString("0"));
+    }
+
+    void talentReelsSpinOnTheTimerAndTheFifthStopCreates() {
+        Game game = newGame();
+        game.panel.cash = "30";
+        TalentDialog dialog(game);
+        QStringList told;
+        dialog.talk().setMessenger([&](const QString& message) { told << message; });
+        dialog.talk().setQuestioner([](const QString&) { return true; });
+        dialog.show();
+        QCOMPARE(dialog.timer()->interval(), 10);
+        QVERIFY(!dialog.stopButton(0)->isEnabled());
+
+        dialog.createButton()->click();
+        QCOMPARE(told, QStringList{"名前を決めてください"});
+        QVERIFY(!dialog.timer()->isActive());
+
+        told.clear();
+        QTest::keyClicks(dialog.nameBox(), "Rookie");
+        dialog.createButton()->click();
+        QVERIFY(told.isEmpty());
+        QVERIFY(dialog.timer()->isActive());
+        QVERIFY(!dialog.closeButton()->isEnabled());
+        const auto drawsBefore = game.random.drawCount();
+        QTest::qWait(60);
+        QVERIFY(game.random.drawCount() > drawsBefore);
+        QCOMPARE((game.random.drawCount() - drawsBefore) % ReelCount, 0u);
+
+        const int staffRows = game.staffList(PlayerCompany).rows();
+        for (int reel : {0, 4, 1, 3, 2}) {
+            const QString shown = dialog.reelLabel(reel)->text();
+            dialog.stopButton(reel)->click();
+            QCOMPARE(dialog.reelLabel(reel)->text(), reel == 2 ? QString("0") : shown);
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.front().startsWith("人材が作成されました。\n名前:Rookie\n能力:"));
+        QCOMPARE(game.staffList(PlayerCompany).rows(), staffRows + 1);
+        QCOMPARE(game.unassignedStaff.back(), std::string("@Rookie"));
+        QCOMPARE(game.panel.cash, std::string("-70"));
+        QVERIFY(!dialog.timer()->isActive());
+        QVERIFY(dialog.closeButton()->isEnabled());
+        QCOMPARE(dialog.nameBox()->text(), QString());
+        QCOMPARE(dialog.abilityLabel()->text(), QString("50"));
+        dialog.closeButton()->click();
+        QVERIFY(dialog.isHidden());
+    }
+};
+
+QTEST_MAIN(PlayerDialogsTest)
+#include "player_dialogs_test.moc"
