@@ -8,9 +8,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "../support/new_game.h"
 #include "core/game.h"
-#include "lifecycle/new_game.h"
-#include "lifecycle/start_up.h"
 #include "talent/person.h"
 #include "ui/grid_view.h"
 #include "ui/manager_dialog.h"
@@ -23,14 +22,7 @@ using namespace gh::ui;
 
 namespace {
 
-Game newGame() {
-    Game game{Random(31)};
-    startUp(game);
-    NewGameChoices choices;
-    choices.companyName = "テスト自動車";
-    if (auto refusal = newGameStart(game, choices)) qFatal("new game refused: %s", refusal->c_str());
-    return game;
-}
+Game newGame() { return test::newGame(31); }
 
 QStringList items(const QListWidget* list) {
     QStringList texts;
