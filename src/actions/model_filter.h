@@ -1,11 +1,14 @@
 #pragma once
-// The player's clicks on the car-model filter lists and on the filtered grid. The filter itself
-// (market/model_filter.h) is the one the world step runs once a month.
+// The car-model list narrowed by company and category, and the player's clicks on the lists and
+// the filtered grid. The world step runs applyModelFilter once a month as well.
 #include <optional>
 #include <string>
 
 namespace gh {
 struct Game;
+
+// Rebuilds the filtered list from the full one by the two filter lists' selections.
+void applyModelFilter(Game& game);
 
 // A click on a filter list's item toggles its selection and filters again. The category list
 // filters only while the company list has items.

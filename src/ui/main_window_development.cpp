@@ -69,7 +69,9 @@ void MainWindow::wireDevelopmentAndLists() {
 
     QListWidget* candidates = panels_->modelChangeCandidateList();
     connect(candidates, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { pickOwnModel(item->text().toStdString()); });
-    connect(candidates, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // A pick from code (a press in the car list) runs the list's click as the player's own does.
+    connect(candidates, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (!item) return;
         showModelChangeInfo(game_, item->text().toStdString());
         refresh();
     });

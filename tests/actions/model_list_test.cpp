@@ -3,7 +3,6 @@
 #include "actions/grid_sort.h"
 #include "actions/model_filter.h"
 #include "core/game.h"
-#include "market/model_filter.h"
 #include "support/new_game.h"
 #include "turn/display_tables.h"
 #include "world/sheet.h"
@@ -64,7 +63,7 @@ TEST(ModelFilter, TakesRowsByTheSelectedItemsInListOrder) {
         ListFixture f;
         ListFixture::select(f.game.companyFilter, c.companies);
         ListFixture::select(f.game.categoryFilter, c.categories);
-        filteredModelsRefresh(f.game);
+        applyModelFilter(f.game);
         EXPECT_EQ(f.filtered(), c.rows) << c.why;
         EXPECT_EQ(f.game.filteredModels.text(0, listing::CompanyName), "企業名") << c.why;
     }
@@ -89,7 +88,7 @@ TEST(ModelFilter, OnlyThePlayersRowsSelectACar) {
     ListFixture f;
     ListFixture::select(f.game.companyFilter, {0});
     ListFixture::select(f.game.categoryFilter, {0});
-    filteredModelsRefresh(f.game);
+    applyModelFilter(f.game);
     EXPECT_EQ(ownModelOnFilteredRow(f.game, 6), "P1");
     EXPECT_EQ(ownModelOnFilteredRow(f.game, 1), std::nullopt);
     EXPECT_EQ(ownModelOnFilteredRow(f.game, 0), std::nullopt) << "the header";
