@@ -103,7 +103,7 @@ TEST(CompanyProfiles, GrowTheirNetworkBelowTheirOwnThreshold) {
 // at the average, popularity 100, no advertising, cost equal to price, strength 100.37.
 double unitsAtFactor(double factor) { return std::floor(15055.5 * factor); }
 
-const char* const CategoryNames[] = {"普通車", "高級車", "軽自動車", "スポーツカー", "大型トラック", "小型トラック"};
+const char* const EveryCategory[] = {"普通車", "高級車", "軽自動車", "スポーツカー", "大型トラック", "小型トラック"};
 
 std::map<std::string, double> categoryFactors(int company) {
     std::map<std::string, double> factors = {{"普通車", 1},        {"高級車", 0.35},      {"軽自動車", 1},
@@ -121,7 +121,7 @@ Game salesWorld(int company, int capacity, std::vector<float> draws) {
     setCell(game, company, sheet::SalespersonAbility, 100);
     setCell(game, company, sheet::ProductionQuality, 0.37);
     setCell(game, company, sheet::ProductionCapacity, capacity);
-    for (const char* category : CategoryNames) addModel(game, company, category);
+    for (const char* category : EveryCategory) addModel(game, company, category);
     return game;
 }
 
@@ -161,6 +161,13 @@ TEST(CompanyProfiles, WeighTheCategoriesAlikeWhenCapacityLimitsTheMonth) {
     }
 }
 
+// The draws of the name "MM": two letters of the first stage and none of the later ones. Companies 4
+// to 6 draw a test for the first stage too, which always passes; companies 7 to 12 do not.
+void appendNameDraws(std::vector<float>& draws, int company) {
+    if (company <= 6) draws.push_back(0);
+    draws.insert(draws.end(), {0, 0.5f, 0.5f, 0.9f, 0.9f, 0.9f});
+}
+
 // From the fourth year on, a company launches a model when the draw falls below its own chance.
 TEST(CompanyProfiles, LaunchAModelBelowTheirOwnChance) {
     struct Case { int company; float chance; };
@@ -171,9 +178,10 @@ TEST(CompanyProfiles, LaunchAModelBelowTheirOwnChance) {
         EXPECT_EQ(atChance.modelTable(company).rows(), 1) << company;
         EXPECT_EQ(atChance.random.drawCount(), 1u) << company;
 
-        // The chance, then a name of two letters (stage 1 only), the category row where the
-        // company draws one, the price, the cost and the staff row.
-        std::vector<float> draws = {std::nextafter(chance, 0.0f), 0, 0, 0.5f, 0.5f, 0.9f, 0.9f, 0.9f};
+        // The chance, the name, the category row where the company draws one, the price, the cost
+        // and the staff row.
+        std::vector<float> draws = {std::nextafter(chance, 0.0f)};
+        appendNameDraws(draws, company);
         if (company != 12) draws.push_back(0.99f);
         draws.insert(draws.end(), {0.1f, 0.1f, 0});
         auto size = draws.size();
@@ -199,7 +207,8 @@ TEST(CompanyProfiles, ChooseTheCategoryOfANewModelByTheirOwnRule) {
                           Case{10, {0.07f}, "高級車", 930, 710}, Case{11, {0.99f}, "大型トラック", 1860, 1430},
                           Case{11, {0.76f}, "大型トラック", 1860, 1430}, Case{11, {0.75f}, "小型トラック", 460, 350},
                           Case{11, {0.0f}, "小型トラック", 460, 350}, Case{12, {}, "高級車", 930, 710}}) {
-        std::vector<float> draws = {0, 0, 0, 0.5f, 0.5f, 0.9f, 0.9f, 0.9f};
+        std::vector<float> draws = {0};
+        appendNameDraws(draws, c.company);
         draws.insert(draws.end(), c.categoryDraw.begin(), c.categoryDraw.end());
         draws.insert(draws.end(), {0.1f, 0.1f, 0});
         auto size = draws.size();
@@ -213,6 +222,49 @@ TEST(CompanyProfiles, ChooseTheCategoryOfANewModelByTheirOwnRule) {
         EXPECT_EQ(models.number(1, model::UnitCost), c.unitCost) << c.company;
         EXPECT_EQ(models.text(1, model::Popularity), "100") << c.company;
         EXPECT_EQ(models.text(1, model::AdBudget), "5") << c.company;
+    }
+}
+
+// One month in which a model is renewed and a new one launched: the sales take one draw a model,
+// the renewal its staff draw, then come the chance, the name, the category where the company draws
+// one, the price, the cost and the staff row. Nobody sells anything (the sales strength is 0).
+TEST(CompanyProfiles, TakeTheirDrawsInTheOrderOfTheMonth) {
+    struct Case {
+        int company;
+        std::vector<float> categoryDraw;
+        std::string category;
+        double price, unitCost;
+    };
+    for (const auto& c : {Case{4, {0.76f}, "軽自動車", 180, 130}, Case{11, {0.76f}, "大型トラック", 1860, 1430},
+                          Case{12, {}, "高級車", 930, 710}}) {
+        std::vector<float> draws = {0.5f, 0.5f, 0.99f, 0.1f};
+        appendNameDraws(draws, c.company);
+        draws.insert(draws.end(), c.categoryDraw.begin(), c.categoryDraw.end());
+        draws.insert(draws.end(), {0.1f, 0.1f, 0});
+        auto size = draws.size();
+        Game game = profileWorld(c.company, std::move(draws), 5, 4);
+        addModel(game, c.company, "普通車");
+        addModel(game, c.company, "普通車");
+        Grid& models = game.modelTable(c.company);
+        models.setText(1, model::Freshness, "0.34");
+        models.setText(1, model::BaseUnitCost, "350");
+        rivalMonthStep(game, c.company);
+        ASSERT_EQ(models.rows(), 4) << c.company;
+        EXPECT_EQ(game.random.drawCount(), size) << c.company;
+        // The renewal drew staff row 6 (ability 40): 40 / 2 + 10 plus half the old popularity.
+        EXPECT_EQ(models.text(1, model::Popularity), "80") << c.company;
+        EXPECT_EQ(models.text(1, model::Generation), "2") << c.company;
+        EXPECT_EQ(models.text(1, model::Freshness), "1") << c.company;
+        EXPECT_EQ(models.text(1, model::UnitCost), "350") << c.company;
+        EXPECT_EQ(models.text(1, model::LaunchDate), "4年5月") << c.company;
+        EXPECT_EQ(models.text(2, model::Freshness), "0.97") << c.company;
+        EXPECT_EQ(models.text(3, model::ModelName), "MM") << c.company;
+        EXPECT_EQ(models.text(3, model::Category), c.category) << c.company;
+        EXPECT_EQ(models.number(3, model::Price), c.price) << c.company;
+        EXPECT_EQ(models.number(3, model::UnitCost), c.unitCost) << c.company;
+        EXPECT_EQ(models.text(3, model::Popularity), "100") << c.company;
+        // Salaries 30 and 20 a model row with the header: a charge of 7, then two payments of 200.
+        EXPECT_EQ(cell(game, c.company, sheet::Cash), 2000 - 7 - 200 - 200) << c.company;
     }
 }
 
