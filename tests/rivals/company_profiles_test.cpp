@@ -2,12 +2,15 @@
 // every company's own settings through what its month does, one table row per company.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "rivals/rival_step.h"
 #include "profile_world.h"
+#include "support/new_game.h"
 
 namespace gh {
 namespace {
@@ -278,6 +281,39 @@ TEST(CompanyProfiles, SitOutAMonthWithoutStaff) {
         rivalMonthStep(game, company);
         EXPECT_EQ(game.sheet, sheetBefore) << company;
         EXPECT_EQ(game.modelTable(company), modelsBefore) << company;
+    }
+}
+
+// Three years of rival months from the fourth year of a new game, the rivals alone: every company
+// launches models, and each new model is of a kind its company makes.
+TEST(CompanyProfiles, LaunchOnlyTheirOwnKindsOfModelOverTheYears) {
+    Game game = test::newGame(11);
+    std::array<int, CompanyCount + 1> firstNewRow{};
+    for (int company : Companies) firstNewRow[company] = game.modelTable(company).rows();
+    for (int turn = 0; turn < 36; ++turn) {
+        int played = turn % 12 + 1;
+        game.panel.playedMonth = std::to_string(played);
+        game.panel.currentMonth = std::to_string(played % 12 + 1);
+        game.panel.yearNumber = std::to_string(4 + turn / 12 + (played == 12 ? 1 : 0));
+        for (int company = 2; company <= CompanyCount; ++company) rivalMonthStep(game, company);
+    }
+    const std::set<std::string> anyKind(std::begin(EveryCategory), std::end(EveryCategory));
+    for (int company : Companies) {
+        std::set<std::string> kinds = company == 11 ? std::set<std::string>{"大型トラック", "小型トラック"}
+                                      : company == 12 ? std::set<std::string>{"高級車"}
+                                                      : anyKind;
+        const Grid& models = game.modelTable(company);
+        EXPECT_GT(models.rows(), firstNewRow[company]) << company << " launched nothing";
+        for (int row = firstNewRow[company]; row < models.rows(); ++row) {
+            std::string category = models.text(row, model::Category);
+            EXPECT_TRUE(kinds.count(category)) << company << " launched a " << category;
+            double price = models.number(row, model::Price);
+            double base = category == "大型トラック" ? 2000 : category == "小型トラック" ? 500
+                        : category == "高級車" || category == "スポーツカー" ? 1000
+                        : category == "普通車" ? 300 : 200;
+            EXPECT_LE(price, base) << company << " " << category;
+            EXPECT_GT(price, base * 0.33) << company << " " << category;
+        }
     }
 }
 
