@@ -30,7 +30,8 @@ int length(double r) { return static_cast<int>(Floor(r * 3 + 2)); }
 
 // Four stages, each drawing its test whatever the earlier ones did; a stage that applies replaces the
 // whole name, and its content draws are taken only then.
-std::string generateModelName(Random& random) {
+std::string generateModelName(Random& random, FirstNameStage first) {
+    if (first == FirstNameStage::Tested) random.next();
     std::string name;
     for (int n = length(random.next()); n > 0; --n) name += letter(random.next());
     if (random.next() < 0.75f) {

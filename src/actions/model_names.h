@@ -7,8 +7,12 @@ namespace gh {
 
 class Random;
 
+// Whether the first stage, the letters, draws a test of its own before its count, as every later
+// stage does. That test always passes, so it changes nothing but which draws the name takes.
+enum class FirstNameStage { Untested, Tested };
+
 // Two to four capital letters, two to four half-width katakana, or a capital letter followed by two
 // or three digits. The name may equal an existing model's name; whoever stores it decides.
-std::string generateModelName(Random& random);
+std::string generateModelName(Random& random, FirstNameStage first = FirstNameStage::Untested);
 
 }  // namespace gh

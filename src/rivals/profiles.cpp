@@ -39,15 +39,18 @@ const std::array<RivalProfile, 11> Profiles{{
     // たくさん: launches more models than anyone.
     {.company = 4, .postMap = {1, 3, 2, 4, 5, 6}, .categoryFactors = Base, .capacityCategoryFactors = Base,
      .capacityInterestCharge = std::nullopt, .networkThreshold = 1.0, .brandAddend = 50, .researchFactor = 1,
-     .f1BudgetFactor = 1, .borrowingProfitFactor = 5, .newModelChance = 0.3f, .newModelCategoryRule = Draw},
+     .f1BudgetFactor = 1, .borrowingProfitFactor = 5, .newModelChance = 0.3f, .newModelCategoryRule = Draw,
+     .newModelNameFirstStage = FirstNameStage::Tested},
     // ショップー: expands its sales network early.
     {.company = 5, .postMap = {1, 3, 2, 4, 5, 6}, .categoryFactors = Base, .capacityCategoryFactors = Base,
      .capacityInterestCharge = std::nullopt, .networkThreshold = 1.4, .brandAddend = 20, .researchFactor = 1,
-     .f1BudgetFactor = 1, .borrowingProfitFactor = 5, .newModelChance = 0.2f, .newModelCategoryRule = Draw},
+     .f1BudgetFactor = 1, .borrowingProfitFactor = 5, .newModelChance = 0.2f, .newModelCategoryRule = Draw,
+     .newModelNameFirstStage = FirstNameStage::Tested},
     // フォーミュ: a racing company; its racing team gets double funds and the fifth-ranked manager.
     {.company = 6, .postMap = {2, 4, 1, 3, 6, 5}, .categoryFactors = Base, .capacityCategoryFactors = Base,
      .capacityInterestCharge = std::nullopt, .networkThreshold = 1.0, .brandAddend = 40, .researchFactor = 1,
-     .f1BudgetFactor = 2, .borrowingProfitFactor = 5, .newModelChance = 0.2f, .newModelCategoryRule = Draw},
+     .f1BudgetFactor = 2, .borrowingProfitFactor = 5, .newModelChance = 0.2f, .newModelCategoryRule = Draw,
+     .newModelNameFirstStage = FirstNameStage::Tested},
     // ポジット: spends on everything and expands.
     {.company = 7, .postMap = {2, 3, 1, 4, 5, 6}, .categoryFactors = Base, .capacityCategoryFactors = Base,
      .capacityInterestCharge = std::nullopt, .networkThreshold = 1.3, .brandAddend = 60, .researchFactor = 1.5,

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "actions/model_names.h"
 #include "world/category_shares.h"
 
 namespace gh {
@@ -33,6 +34,8 @@ struct RivalProfile {
     double borrowingProfitFactor;  // weight of the operating profit in the yearly borrowing limit
     float newModelChance;          // a month's chance of a new model once staff and year allow it
     NewModelCategoryRule newModelCategoryRule;
+    // Whether a new model's name draws the test of its first stage; companies 4 to 6 draw it.
+    FirstNameStage newModelNameFirstStage = FirstNameStage::Untested;
 };
 
 // The profile of company 2 to 12; throws std::out_of_range for any other company.

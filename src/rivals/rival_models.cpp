@@ -68,7 +68,7 @@ void launchNewModel(Game& game, const RivalMonth& month) {
     Grid& models = game.modelTable(month.company);
     models.addRow();
     const int row = models.rows() - 1;
-    models.setText(row, model::ModelName, generateModelName(game.random));
+    models.setText(row, model::ModelName, generateModelName(game.random, month.profile.newModelNameFirstStage));
     for (int col : {model::AnnualUnits, model::AnnualRevenue, model::AnnualProfit}) models.setNumber(row, col, 0);
     const int drawRow = newModelCategoryRow(game, month.profile.newModelCategoryRule);
     models.setText(row, model::Category, game.categoryDraw.text(drawRow, categoryDraw::Category));
