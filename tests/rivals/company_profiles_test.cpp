@@ -116,29 +116,33 @@ std::map<std::string, double> categoryFactors(int company) {
     return factors;
 }
 
-Game salesWorld(int company, int capacity, std::vector<float> draws) {
-    Game game = profileWorld(company, std::move(draws));
+// The month's units of one model of each category, sold by the company in the played April.
+struct CategorySales {
+    Game game;
+    std::map<std::string, double> units;
+};
+
+CategorySales sellOneOfEachCategory(int company, int capacity) {
+    CategorySales sales{profileWorld(company, {0, 0, 0, 0, 0, 0}), {}};
+    Game& game = sales.game;
     for (int c = 1; c <= CompanyCount; ++c) setCell(game, c, sheet::TechLevel, 13);
     setCell(game, 1, sheet::TechLevel, 26);  // the twelve sum to 169: the average is 13, the company's own
-    setCell(game, company, sheet::TechLevel, 13);
     setCell(game, company, sheet::SalespersonAbility, 100);
     setCell(game, company, sheet::ProductionQuality, 0.37);
     setCell(game, company, sheet::ProductionCapacity, capacity);
     for (const char* category : EveryCategory) addModel(game, company, category);
-    return game;
+    rivalMonthStep(game, company);
+    const Grid& models = game.modelTable(company);
+    for (int row = 1; row < models.rows(); ++row)
+        sales.units[models.text(row, model::Category)] = models.number(row, model::monthUnits(4));
+    return sales;
 }
 
 TEST(CompanyProfiles, WeighTheCategoriesInTheFirstSalesPass) {
     for (int company : Companies) {
-        Game game = salesWorld(company, 100000, {0, 0, 0, 0, 0, 0});
-        rivalMonthStep(game, company);
-        auto factors = categoryFactors(company);
-        const Grid& models = game.modelTable(company);
-        for (int row = 1; row <= 6; ++row) {
-            std::string category = models.text(row, model::Category);
-            EXPECT_EQ(models.number(row, model::monthUnits(4)), unitsAtFactor(factors[category]))
-                << company << " " << category;
-        }
+        auto units = sellOneOfEachCategory(company, 100000).units;
+        for (auto [category, factor] : categoryFactors(company))
+            EXPECT_EQ(units[category], unitsAtFactor(factor)) << company << " " << category;
     }
 }
 
@@ -147,17 +151,11 @@ TEST(CompanyProfiles, WeighTheCategoriesInTheFirstSalesPass) {
 // car that each truncation may lose.
 TEST(CompanyProfiles, WeighTheCategoriesAlikeWhenCapacityLimitsTheMonth) {
     for (int company : Companies) {
-        Game game = salesWorld(company, 12, {0, 0, 0, 0, 0, 0});
-        rivalMonthStep(game, company);
-        auto factors = categoryFactors(company);
-        const Grid& models = game.modelTable(company);
-        double ordinary = models.number(1, model::monthUnits(4));
+        auto [game, units] = sellOneOfEachCategory(company, 12);
+        double ordinary = units["普通車"];
         ASSERT_LT(ordinary, unitsAtFactor(1)) << company << ": the month should have been recomputed";
-        for (int row = 2; row <= 6; ++row) {
-            std::string category = models.text(row, model::Category);
-            EXPECT_NEAR(models.number(row, model::monthUnits(4)), ordinary * factors[category], 1.0)
-                << company << " " << category;
-        }
+        for (auto [category, factor] : categoryFactors(company))
+            EXPECT_NEAR(units[category], ordinary * factor, 1.0) << company << " " << category;
         // Only company 2 books a charge for a month at capacity.
         EXPECT_EQ(cell(game, company, sheet::InterestPaidYtd), 0) << company;
         EXPECT_EQ(cell(game, company, sheet::ProductionCapacity), 15) << company;
@@ -171,6 +169,35 @@ void appendNameDraws(std::vector<float>& draws, int company) {
     draws.insert(draws.end(), {0, 0.5f, 0.5f, 0.9f, 0.9f, 0.9f});
 }
 
+// A new model's expected category and its price and cost for price and cost draws of 0.1.
+struct NewModelCase {
+    int company;
+    std::vector<float> categoryDraw;  // empty where the company draws no category
+    std::string category;
+    double price, unitCost;
+};
+
+// The draws of a launch after the month's earlier draws: the chance, the name "MM", the category
+// where the company draws one, the price, the cost and staff row 1.
+std::vector<float> launchDraws(const NewModelCase& c, std::vector<float> draws, float chanceDraw = 0.1f) {
+    draws.push_back(chanceDraw);
+    appendNameDraws(draws, c.company);
+    draws.insert(draws.end(), c.categoryDraw.begin(), c.categoryDraw.end());
+    draws.insert(draws.end(), {0.1f, 0.1f, 0});
+    return draws;
+}
+
+void expectNewModel(const Game& game, int row, const NewModelCase& c) {
+    const Grid& models = game.modelTable(c.company);
+    ASSERT_EQ(models.rows(), row + 1) << c.company;
+    EXPECT_EQ(models.text(row, model::ModelName), "MM") << c.company;
+    EXPECT_EQ(models.text(row, model::Category), c.category) << c.company;
+    EXPECT_EQ(models.number(row, model::Price), c.price) << c.company;
+    EXPECT_EQ(models.number(row, model::UnitCost), c.unitCost) << c.company;
+    EXPECT_EQ(models.text(row, model::Popularity), "100") << c.company;
+    EXPECT_EQ(models.text(row, model::AdBudget), "5") << c.company;
+}
+
 // From the fourth year on, a company launches a model when the draw falls below its own chance.
 TEST(CompanyProfiles, LaunchAModelBelowTheirOwnChance) {
     struct Case { int company; float chance; };
@@ -181,18 +208,15 @@ TEST(CompanyProfiles, LaunchAModelBelowTheirOwnChance) {
         EXPECT_EQ(atChance.modelTable(company).rows(), 1) << company;
         EXPECT_EQ(atChance.random.drawCount(), 1u) << company;
 
-        // The chance, the name, the category row where the company draws one, the price, the cost
-        // and the staff row.
-        std::vector<float> draws = {std::nextafter(chance, 0.0f)};
-        appendNameDraws(draws, company);
-        if (company != 12) draws.push_back(0.99f);
-        draws.insert(draws.end(), {0.1f, 0.1f, 0});
+        NewModelCase launch = company == 11   ? NewModelCase{11, {0.99f}, "大型トラック", 1860, 1430}
+                              : company == 12 ? NewModelCase{12, {}, "高級車", 930, 710}
+                                              : NewModelCase{company, {0.99f}, "普通車", 280, 210};
+        std::vector<float> draws = launchDraws(launch, {}, std::nextafter(chance, 0.0f));
         auto size = draws.size();
         Game below = profileWorld(company, std::move(draws), 5, 4);
         rivalMonthStep(below, company);
-        ASSERT_EQ(below.modelTable(company).rows(), 2) << company;
         EXPECT_EQ(below.random.drawCount(), size) << company;
-        EXPECT_EQ(below.modelTable(company).text(1, model::ModelName), "MM") << company;
+        expectNewModel(below, 1, launch);
         EXPECT_EQ(cell(below, company, sheet::Cash), cell(atChance, company, sheet::Cash) - 200) << company;
     }
 }
@@ -200,50 +224,26 @@ TEST(CompanyProfiles, LaunchAModelBelowTheirOwnChance) {
 // The category of a new model: a row of the draw table, one of the two trucks for company 11, and
 // always the 高級車 row for company 12, which takes no draw for it.
 TEST(CompanyProfiles, ChooseTheCategoryOfANewModelByTheirOwnRule) {
-    struct Case {
-        int company;
-        std::vector<float> categoryDraw;
-        std::string category;
-        double price, unitCost;
-    };
-    for (const auto& c : {Case{4, {0.99f}, "普通車", 280, 210}, Case{8, {0.2f}, "大型トラック", 1860, 1430},
-                          Case{10, {0.07f}, "高級車", 930, 710}, Case{11, {0.99f}, "大型トラック", 1860, 1430},
-                          Case{11, {0.76f}, "大型トラック", 1860, 1430}, Case{11, {0.75f}, "小型トラック", 460, 350},
-                          Case{11, {0.0f}, "小型トラック", 460, 350}, Case{12, {}, "高級車", 930, 710}}) {
-        std::vector<float> draws = {0};
-        appendNameDraws(draws, c.company);
-        draws.insert(draws.end(), c.categoryDraw.begin(), c.categoryDraw.end());
-        draws.insert(draws.end(), {0.1f, 0.1f, 0});
+    for (const auto& c : {NewModelCase{4, {0.99f}, "普通車", 280, 210}, NewModelCase{8, {0.2f}, "大型トラック", 1860, 1430},
+                          NewModelCase{10, {0.07f}, "高級車", 930, 710}, NewModelCase{11, {0.99f}, "大型トラック", 1860, 1430},
+                          NewModelCase{11, {0.76f}, "大型トラック", 1860, 1430}, NewModelCase{11, {0.75f}, "小型トラック", 460, 350},
+                          NewModelCase{11, {0.0f}, "小型トラック", 460, 350}, NewModelCase{12, {}, "高級車", 930, 710}}) {
+        std::vector<float> draws = launchDraws(c, {});
         auto size = draws.size();
         Game game = profileWorld(c.company, std::move(draws), 5, 4);
         rivalMonthStep(game, c.company);
-        const Grid& models = game.modelTable(c.company);
-        ASSERT_EQ(models.rows(), 2) << c.company;
         EXPECT_EQ(game.random.drawCount(), size) << c.company;
-        EXPECT_EQ(models.text(1, model::Category), c.category) << c.company;
-        EXPECT_EQ(models.number(1, model::Price), c.price) << c.company;
-        EXPECT_EQ(models.number(1, model::UnitCost), c.unitCost) << c.company;
-        EXPECT_EQ(models.text(1, model::Popularity), "100") << c.company;
-        EXPECT_EQ(models.text(1, model::AdBudget), "5") << c.company;
+        expectNewModel(game, 1, c);
     }
 }
 
 // One month in which a model is renewed and a new one launched: the sales take one draw a model,
-// the renewal its staff draw, then come the chance, the name, the category where the company draws
-// one, the price, the cost and the staff row. Nobody sells anything (the sales strength is 0).
+// the renewal its staff draw, then come the draws of the launch. Nobody sells anything (the sales
+// strength is 0).
 TEST(CompanyProfiles, TakeTheirDrawsInTheOrderOfTheMonth) {
-    struct Case {
-        int company;
-        std::vector<float> categoryDraw;
-        std::string category;
-        double price, unitCost;
-    };
-    for (const auto& c : {Case{4, {0.76f}, "軽自動車", 180, 130}, Case{11, {0.76f}, "大型トラック", 1860, 1430},
-                          Case{12, {}, "高級車", 930, 710}}) {
-        std::vector<float> draws = {0.5f, 0.5f, 0.99f, 0.1f};
-        appendNameDraws(draws, c.company);
-        draws.insert(draws.end(), c.categoryDraw.begin(), c.categoryDraw.end());
-        draws.insert(draws.end(), {0.1f, 0.1f, 0});
+    for (const auto& c : {NewModelCase{4, {0.76f}, "軽自動車", 180, 130}, NewModelCase{11, {0.76f}, "大型トラック", 1860, 1430},
+                          NewModelCase{12, {}, "高級車", 930, 710}}) {
+        std::vector<float> draws = launchDraws(c, {0.5f, 0.5f, 0.99f});
         auto size = draws.size();
         Game game = profileWorld(c.company, std::move(draws), 5, 4);
         addModel(game, c.company, "普通車");
@@ -252,7 +252,6 @@ TEST(CompanyProfiles, TakeTheirDrawsInTheOrderOfTheMonth) {
         models.setText(1, model::Freshness, "0.34");
         models.setText(1, model::BaseUnitCost, "350");
         rivalMonthStep(game, c.company);
-        ASSERT_EQ(models.rows(), 4) << c.company;
         EXPECT_EQ(game.random.drawCount(), size) << c.company;
         // The renewal drew staff row 6 (ability 40): 40 / 2 + 10 plus half the old popularity.
         EXPECT_EQ(models.text(1, model::Popularity), "80") << c.company;
@@ -261,11 +260,7 @@ TEST(CompanyProfiles, TakeTheirDrawsInTheOrderOfTheMonth) {
         EXPECT_EQ(models.text(1, model::UnitCost), "350") << c.company;
         EXPECT_EQ(models.text(1, model::LaunchDate), "4年5月") << c.company;
         EXPECT_EQ(models.text(2, model::Freshness), "0.97") << c.company;
-        EXPECT_EQ(models.text(3, model::ModelName), "MM") << c.company;
-        EXPECT_EQ(models.text(3, model::Category), c.category) << c.company;
-        EXPECT_EQ(models.number(3, model::Price), c.price) << c.company;
-        EXPECT_EQ(models.number(3, model::UnitCost), c.unitCost) << c.company;
-        EXPECT_EQ(models.text(3, model::Popularity), "100") << c.company;
+        expectNewModel(game, 3, c);
         // Salaries 30 and 20 a model row with the header: a charge of 7, then two payments of 200.
         EXPECT_EQ(cell(game, c.company, sheet::Cash), 2000 - 7 - 200 - 200) << c.company;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "support/model_row.h"
 #include "talent/person.h"
 #include "talent/talent.h"
 #include "world/model_table.h"
@@ -49,21 +50,11 @@ inline Game profileWorld(int company, std::vector<float> draws, int currentMonth
     return game;
 }
 
-// A model already on sale: every month of the last year at 0, nothing of its costs yet decayed.
-inline void addModel(Game& game, int company, const std::string& category, double price = 400,
-                     double unitCost = 400, double popularity = 100, double adBudget = 0) {
-    Grid& models = game.modelTable(company);
-    models.addRow();
-    int row = models.rows() - 1;
-    models.setText(row, model::ModelName, "M" + std::to_string(row));
-    for (int col = model::AnnualUnits; col <= model::FirstMonthUnits + 11; ++col) models.setText(row, col, "0");
-    models.setNumber(row, model::Price, price);
-    models.setNumber(row, model::UnitCost, unitCost);
-    models.setNumber(row, model::Popularity, popularity);
-    models.setNumber(row, model::AdBudget, adBudget);
-    models.setText(row, model::Category, category);
-    models.setText(row, model::Generation, "1");
-    models.setText(row, model::Freshness, "1");
+// A model whose sales factors other than its category are all 1: price and cost at the reference
+// 400, popularity 100, no advertising.
+inline void addModel(Game& game, int company, const std::string& category) {
+    appendModel(game.modelTable(company),
+                {.price = 400, .unitCost = 400, .popularity = 100, .adBudget = 0, .category = category});
 }
 
 inline double cell(const Game& game, int company, int row) { return game.sheet.number(row, valueColumn(company)); }
