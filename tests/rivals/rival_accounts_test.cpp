@@ -146,3 +146,32 @@ TEST(RivalGrowth, NetworkThresholdsAreStrict) {
         EXPECT_EQ(f.value(sheet::StoreCount, c.company), c.grows ? 300 : 100) << c.company << " " << c.salespeople;
     }
 }
+
+TEST(RivalAccounts, ACompanyWithoutModelsPaysOnlyItsOwnOverhead) {
+    RivalFixture f;
+    f.game.modelTable(Rival).setRows(1);
+    f.script({});
+    rivalMonthStep(f.game, Rival);
+    expectRows(f, Rival,
+               {{sheet::RevenueYtd, 0}, {sheet::MaterialCostYtd, 0}, {sheet::AnnualAdCost, 0}, {sheet::AnnualOtherCost, 20},
+                {sheet::ProductionCapacity, 100}, {sheet::ModelCount, 0}, {sheet::AnnualUnitsSold, 0},
+                {sheet::MarketShare, 0}},
+               "no models");
+}
+
+// Company 2's charge for a strained factory is interest of the year; the January restart wipes it.
+TEST(RivalAccounts, TheCapacityChargeIsBookedAsInterestUntilTheYearRestarts) {
+    struct Case { int currentMonth, playedMonth; double interestPaid; };
+    for (Case c : {Case{5, 4, 20 + 2}, {2, 1, 0}}) {
+        RivalFixture f;
+        f.setCalendar(3, c.currentMonth, c.playedMonth);
+        f.set(sheet::InterestPaidYtd, 2, 20);
+        f.set(sheet::ProductionCapacity, 2, 3);
+        f.script({0});
+        rivalMonthStep(f.game, 2);
+        EXPECT_EQ(f.value(sheet::InterestPaidYtd, 2), c.interestPaid) << c.currentMonth;
+        // Growth 300, sales 2500 cars (100 - 50), interest 5, charges 24 (the department update
+        // costed the small factory at 30 a year): the 2 take no cash.
+        EXPECT_EQ(f.value(sheet::Cash, 2), 2392 - 300 + 50 + 5 - 24) << c.currentMonth;
+    }
+}
