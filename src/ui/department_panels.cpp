@@ -235,6 +235,7 @@ void DepartmentPanels::buildNewCar(QGroupBox* box) {
     widgets_.randomName = makeButton(box, {}, 2520, 300, 375, 330, "適当に車の名前を決めます。");
     widgets_.randomName->setObjectName("randomNameButton");
     widgets_.randomName->setIcon(box->style()->standardIcon(QStyle::SP_BrowserReload));
+    widgets_.randomName->setEnabled(true);
     widgets_.startNewCar = makeButton(box, "新車開発", 3060, 285, 1395, 360, "新車開発を行います。");
     widgets_.startNewCar->setObjectName("newCarButton");
     widgets_.startNewCar->setEnabled(true);

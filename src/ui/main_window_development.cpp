@@ -10,6 +10,7 @@
 
 #include "actions/grid_sort.h"
 #include "actions/model_filter.h"
+#include "actions/model_names.h"
 #include "actions/prompt.h"
 #include "actions/toolbar.h"
 #include "core/game.h"
@@ -64,6 +65,9 @@ void MainWindow::wireDevelopmentAndLists() {
         moveCostBar(newCar_, bar->sliderPosition());
         refresh();
         bar->setSliderPosition(bar->value());
+    });
+    connect(w.randomName, &QPushButton::clicked, this, [this, name = w.newCarName] {
+        name->setText(engineText(generateModelName(game_.random)));
     });
     connect(w.startNewCar, &QPushButton::clicked, this, &MainWindow::startNewCar);
 

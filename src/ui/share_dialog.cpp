@@ -23,7 +23,6 @@ ShareDialog::ShareDialog(Game& game, QWidget* parent) : QDialog(parent), game_(g
     place(list_, 120, 120, 2775, 2535);
     for (std::string_view name : ListedCompanyNames) list_->addItem(engineText(name));
 
-    makeCaption(this, "購入株数", 120, 2820, 1095);
     buyCount_ = makeValueLabel(this, 1200, 2820, 1335);
     buyCount_->setObjectName("buyCount");
     buySpinner_ = makeUpDown(this, 2580, 2790);
@@ -33,7 +32,6 @@ ShareDialog::ShareDialog(Game& game, QWidget* parent) : QDialog(parent), game_(g
     makeCaption(this, "億円", 2580, 3180, 480);
     buy_ = makeButton(this, "購入", 1200, 3540, 1335, 375);
 
-    makeCaption(this, "売却株数", 120, 4140, 1095);
     sellCount_ = makeValueLabel(this, 1200, 4140, 1335);
     sellCount_->setObjectName("sellCount");
     sellSpinner_ = makeUpDown(this, 2580, 4110);

@@ -70,7 +70,7 @@ TalentDialog::TalentDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     timer_ = new QTimer(this);
     timer_->setInterval(TickMilliseconds);
     connect(timer_, &QTimer::timeout, this, &TalentDialog::tick);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { reels_.name = text.toStdString(); });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { reels_.name = text.toStdString(); });
     connect(create_, &QPushButton::clicked, this, &TalentDialog::start);
     connect(close_, &QPushButton::clicked, this, &TalentDialog::closeWindow);
     showReels();

@@ -87,6 +87,13 @@ private slots:
         QCOMPARE(f.w().newCarPriceLabel->text(), QString("1011"));
         QCOMPARE(f.w().newCarPrice->value(), 1011);
 
+        // The name button replaces whatever the box held with a name of two to four characters.
+        f.w().newCarName->setText("something long");
+        const auto drawsBefore = f.game.random.drawCount();
+        f.w().randomName->click();
+        QVERIFY(f.game.random.drawCount() > drawsBefore);
+        QVERIFY(f.w().newCarName->text().size() >= 2 && f.w().newCarName->text().size() <= 4);
+
         f.w().newCarName->setText("GT-X");
         f.w().startNewCar->click();
         QCOMPARE(f.asked, QStringList{"GT-Xを開発します。"});
