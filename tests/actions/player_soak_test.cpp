@@ -8,13 +8,21 @@
 
 #include "actions/advertising.h"
 #include "actions/car_info.h"
+#include "actions/development.h"
+#include "actions/grid_sort.h"
+#include "actions/manager_posts.h"
+#include "actions/model_filter.h"
+#include "actions/model_names.h"
 #include "actions/loans.h"
 #include "actions/network_controls.h"
 #include "actions/panel_controls.h"
 #include "actions/production_stop.h"
 #include "actions/staffing.h"
+#include "actions/share_trading.h"
+#include "actions/talent_creation.h"
 #include "actions/toolbar.h"
 #include "core/numtext.h"
+#include "player/projects.h"
 #include "talent/person.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
@@ -40,7 +48,7 @@ private:
 
     void press(Game& game) {
         PanelControls& c = game.panelControls;
-        switch (below(16)) {
+        switch (below(23)) {
             case 0: pressStoreArrow(game, arrow()); break;
             case 1: pressSalespersonArrow(game, arrow()); break;
             case 2: pressCapacityArrow(game, arrow()); break;
@@ -86,10 +94,65 @@ private:
             }
             case 14: modelChangeCandidates(game); break;
             case 15: setAutoSwitch(game, static_cast<Department>(below(DepartmentCount)), below(2)); break;
+            case 16: {
+                chooseCategory(newCar_, below(CategoryPresetCount));
+                movePriceBar(newCar_, newCar_.priceBar.value() + below(21) - 10);
+                startNewCar(game, newCar_, generateModelName(game.random), yes);
+                break;
+            }
+            case 17: {
+                const std::vector<std::string> candidates = modelChangeCandidates(game);
+                const int picked = anyOf(candidates.size());
+                startModelChange(game, picked < 0 ? "" : candidates[static_cast<std::size_t>(picked)], yes);
+                break;
+            }
+            case 18: {
+                const auto post = static_cast<ManagerPost>(below(ManagerPostCount));
+                sortCandidates(game);
+                if (below(2)) appointManager(game, post, anyOf(game.unassignedStaff.size()));
+                else dismissManager(game, post);
+                break;
+            }
+            case 19: {
+                if (seedSharesIfMissing(game)) break;
+                showShareMarket(game, shares_);
+                chooseListedCompany(shares_, below(ListedCompanyCount));
+                if (below(2)) {
+                    setBuySpinner(shares_, below(5));
+                    buyShares(game, shares_);
+                } else {
+                    setSellSpinner(shares_, shares_.sellSpinner.value() - below(2));
+                    sellShares(game, shares_);
+                }
+                break;
+            }
+            case 20: {
+                reels_.name = below(4) ? generateModelName(game.random) : "";
+                startTalentCreation(game, reels_, yes);
+                for (int tries = 0; tries < 8 && reels_.timerRunning; ++tries) {
+                    spinReels(game, reels_);
+                    stopReel(game, reels_, below(ReelCount));
+                }
+                break;
+            }
+            case 21:
+                if (below(2)) toggleCompanyFilter(game, below(13));
+                else toggleCategoryFilter(game, below(7));
+                break;
+            case 22:
+                sortModelList(game, below(2) ? game.allModels : game.filteredModels, below(15));
+                sortStaffTable(game.ownStaff, below(4));
+                sortCompanyComparison(game.companyComparison, below(66));
+                break;
         }
     }
 
+    static bool yes(const std::string&) { return true; }
+
     std::mt19937 pick_;
+    NewCarPanel newCar_;
+    ShareDesk shares_;
+    TalentReels reels_;
 };
 
 bool isNumber(const std::string& text) {
@@ -102,6 +165,13 @@ void expectPlayerConsistent(const Game& game, const std::string& when) {
     for (const std::string* caption : {&p.cash, &p.totalDebt, &p.storeCount, &p.salespersonCount, &p.productionCapacity,
                                        &p.brandExpense, &p.researchExpense, &p.f1Funds, &p.loanAmount, &p.repaymentAmount})
         ASSERT_TRUE(isNumber(*caption)) << when << ": caption \"" << *caption << "\"";
+    for (int post = 0; post < ManagerPostCount; ++post)
+        ASSERT_TRUE(isNumber(managerAbility(game, static_cast<ManagerPost>(post)))) << when << ": post " << post;
+    for (int stock = 1; stock <= ListedCompanyCount; ++stock) {
+        const auto held = game.sheet.tryNumber(sheet::SharesHeld, stock);
+        ASSERT_TRUE(held && *held >= 0) << when << ": shares of " << stock;
+    }
+    ASSERT_TRUE(isNumber(game.sheet.text(sheet::Capital, valueColumn(PlayerCompany)))) << when;
     const Grid& own = game.modelTable(PlayerCompany);
     ASSERT_GE(own.rows(), 2) << when << ": the last car is never stopped";
     ASSERT_EQ(game.ownModelList.size(), static_cast<std::size_t>(own.rows() - 1)) << when;
