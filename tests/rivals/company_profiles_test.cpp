@@ -22,18 +22,8 @@ using test::setCell;
 
 constexpr int Companies[] = {4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-// Posts in the order sales, brand, production, technology, finance, league team; each letter names
-// the person (A most able .. F) who holds the post.
-struct PostCells {
-    int name, ability;
-};
-constexpr PostCells Posts[] = {{sheet::SalesManagerName, sheet::SalesManagerAbility},
-                               {sheet::BrandManagerName, sheet::BrandManagerAbility},
-                               {sheet::ProductionManagerName, sheet::ProductionManagerAbility},
-                               {sheet::TechManagerName, sheet::TechManagerAbility},
-                               {sheet::FinanceManagerName, sheet::FinanceManagerAbility},
-                               {sheet::F1ManagerName, sheet::F1ManagerAbility}};
-
+// Each letter names the person (A most able .. F) who holds a post, in the order of the rival posts:
+// sales, brand, production, technology, finance, league team.
 TEST(CompanyProfiles, FillThePostsByAbilityRank) {
     struct Case { int company; std::string holders; };
     for (auto [company, holders] : {Case{4, "ACBDEF"}, {5, "ACBDEF"}, {6, "BDACFE"}, {7, "BCADEF"}, {8, "BCADEF"},
@@ -41,10 +31,11 @@ TEST(CompanyProfiles, FillThePostsByAbilityRank) {
         Game game = profileWorld(company, {});
         rivalMonthStep(game, company);
         for (int post = 0; post < 6; ++post) {
+            const auto [nameRow, abilityRow] = sheet::RivalPosts[post];
             std::string holder(1, holders[post]);
             std::string ability = test::SixStaff[holder[0] - 'A'].second;
-            EXPECT_EQ(game.sheet.text(Posts[post].name, textColumn(company)), holder) << company << " post " << post;
-            EXPECT_EQ(game.sheet.text(Posts[post].ability, valueColumn(company)), ability) << company << " post " << post;
+            EXPECT_EQ(game.sheet.text(nameRow, textColumn(company)), holder) << company << " post " << post;
+            EXPECT_EQ(game.sheet.text(abilityRow, valueColumn(company)), ability) << company << " post " << post;
         }
     }
 }
