@@ -1,6 +1,5 @@
 #include "ui/talent_dialog.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,15 +106,11 @@ void TalentDialog::closeWindow() {
     hide();
 }
 
-void TalentDialog::closeEvent(QCloseEvent* event) {
-    // While the reels spin the window stays: "閉じる" is disabled then, and so is its frame's close.
-    if (!reels_.closeEnabled) {
-        event->ignore();
-        return;
-    }
+void TalentDialog::reject() {
+    if (!reels_.closeEnabled) return;
     closeTalentCreation(reels_);
     showReels();
-    QDialog::closeEvent(event);
+    QDialog::reject();
 }
 
 void TalentDialog::showReels() {

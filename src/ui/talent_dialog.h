@@ -33,8 +33,9 @@ signals:
     // A person was made: the staff lists and the cash changed.
     void created();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+public slots:
+    // Escape and the frame's close: "閉じる", refused while the reels spin.
+    void reject() override;
 
 private:
     void start();

@@ -146,6 +146,11 @@ private slots:
         QVERIFY(told.isEmpty());
         QVERIFY(dialog.timer()->isActive());
         QVERIFY(!dialog.closeButton()->isEnabled());
+        // Neither Escape nor the frame's close ends a creation whose reels spin.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.timer()->isActive());
         const auto drawsBefore = game.random.drawCount();
         QTest::qWait(60);
         QVERIFY(game.random.drawCount() > drawsBefore);
