@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actions/development.h"
+#include "actions/manager_posts.h"
 #include "actions/prompt.h"
 #include "core/game.h"
+#include "core/numtext.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
 #include "player/player_month.h"
 #include "player/projects.h"
 #include "support/new_game.h"
@@ -207,4 +213,35 @@ TEST(ModelChange, InfoGridShowsTheChosenModelsFigures) {
     for (int line = 0; line < 6; ++line) EXPECT_EQ(f.game.modelChangeInfo.text(line, 1), expected[static_cast<std::size_t>(line)]);
     showModelChangeInfo(f.game, "幻の車");
     EXPECT_EQ(f.game.modelChangeInfo.text(0, 1), "1200") << "an unknown name leaves the grid";
+}
+
+// The whole way of a new car: started between two months, on sale in the (M + 1)-th month after,
+// its manager back among the candidates and the post left as the player filled it meanwhile.
+TEST(NewCar, GoesOnSaleInTheMonthItsProjectIsDue) {
+    Game game = test::newGame(8);
+    const std::string manager = game.unassignedStaff.front();
+    ASSERT_FALSE(appointManager(game, ManagerPost::NewCar, 0));
+    const double ability = captionNumber(game.panel.newCarManagerAbility);
+    NewCarPanel panel;
+    ASSERT_TRUE(startNewCar(game, panel, "ミライ", answer(true)).done);
+    const int months = developmentTiming(ability, readCalendar(game)).months;
+    EXPECT_EQ(game.panel.newCarManagerName, "");
+    ASSERT_FALSE(appointManager(game, ManagerPost::NewCar, 0));
+    const std::string successor = game.panel.newCarManagerName;
+
+    ScriptedTurnHost host;
+    const Grid& models = game.modelTable(PlayerCompany);
+    const int row = models.rows() - 1;
+    for (int month = 1; month <= months; ++month) {
+        ASSERT_EQ(playTurn(game, host), TurnOutcome::Played);
+        ASSERT_EQ(models.text(row, model::ModelName), "ミライ") << month;
+        EXPECT_EQ(models.text(row, model::Freshness), "0") << "not on sale in month " << month;
+    }
+    ASSERT_EQ(playTurn(game, host), TurnOutcome::Played);
+    EXPECT_EQ(models.text(row, model::Generation), "1");
+    EXPECT_NE(models.text(row, model::Freshness), "0");
+    EXPECT_EQ(models.text(row, model::LaunchDate), game.panel.yearNumber + "年" + game.panel.currentMonth + "月");
+    const auto& candidates = game.unassignedStaff;
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), manager), candidates.end());
+    EXPECT_EQ(game.panel.newCarManagerName, successor);
 }
