@@ -29,7 +29,7 @@ void autoNewCar(Game& game) {
     Grid& models = game.modelTable(PlayerCompany);
     models.addRow();
     const int row = models.rows() - 1;
-    models.setText(row, model::ModelName, generateModelName(game.random));
+    models.setText(row, model::ModelName, generateModelName(game.random, FirstNameStage::Tested));
     for (int col : {model::AnnualUnits, model::AnnualRevenue, model::AnnualProfit}) models.setText(row, col, "0");
     const float rPrice = game.random.next();
     const float rCost = game.random.next();

@@ -31,11 +31,13 @@ const std::array<RivalProfile, 11> Profiles{{
     {.company = 2, .postMap = {1, 3, 2, 4, 5, 6}, .categoryFactors = Base,
      .capacityCategoryFactors = with(Base, HeavyTruck, 0.15), .capacityInterestCharge = 2,
      .networkThreshold = 1.0, .brandAddend = 10, .researchFactor = 1, .f1BudgetFactor = 1,
-     .borrowingProfitFactor = 4, .newModelChance = 0.2f, .newModelCategoryRule = Draw},
+     .borrowingProfitFactor = 4, .newModelChance = 0.2f, .newModelCategoryRule = Draw,
+     .newModelNameFirstStage = FirstNameStage::Tested},
     // テクノ研: the ablest person leads technology; research is weighted up.
     {.company = 3, .postMap = {2, 4, 3, 1, 5, 6}, .categoryFactors = Base, .capacityCategoryFactors = Base,
      .capacityInterestCharge = std::nullopt, .networkThreshold = 1.0, .brandAddend = 30, .researchFactor = 1.5,
-     .f1BudgetFactor = 1, .borrowingProfitFactor = 5, .newModelChance = 0.2f, .newModelCategoryRule = Draw},
+     .f1BudgetFactor = 1, .borrowingProfitFactor = 5, .newModelChance = 0.2f, .newModelCategoryRule = Draw,
+     .newModelNameFirstStage = FirstNameStage::Tested},
     // たくさん: launches more models than anyone.
     {.company = 4, .postMap = {1, 3, 2, 4, 5, 6}, .categoryFactors = Base, .capacityCategoryFactors = Base,
      .capacityInterestCharge = std::nullopt, .networkThreshold = 1.0, .brandAddend = 50, .researchFactor = 1,

@@ -28,9 +28,9 @@ public:
     const Grid& models() const { return game.modelTable(PlayerCompany); }
 };
 
-// r0; the name (length, two letters, three stage tests, then a letter and two digits); price, cost
-// and category; the manager's draw.
-const std::vector<float> OneCar = {0.0f, 0.0f, 0.5f, 0.5f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f, 0.0f,
+// r0; the name (the first stage's test, which always passes, its length and two letters, three stage
+// tests, then a letter and two digits); price, cost and category; the manager's draw.
+const std::vector<float> OneCar = {0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f, 0.0f,
                                    0.5f, 0.5f, 0.1f, 0.5f};
 
 TEST(AutoNewCar, MakesANamedCarAndStartsItsProjectUnderTheMostAblePerson) {

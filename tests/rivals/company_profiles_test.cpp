@@ -153,7 +153,7 @@ TEST(CompanyProfiles, WeighTheCategoriesAlikeWhenCapacityLimitsTheMonth) {
     }
 }
 
-// The draws of the name "MM": two letters of the first stage and none of the later ones. Companies 4
+// The draws of the name "MM": two letters of the first stage and none of the later ones. Companies 2
 // to 6 draw a test for the first stage too, which always passes; companies 7 to 12 do not.
 void appendNameDraws(std::vector<float>& draws, int company) {
     if (company <= 6) draws.push_back(0);

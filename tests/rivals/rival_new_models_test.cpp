@@ -8,9 +8,12 @@ using test::RivalFixture;
 
 namespace {
 
-// The chance, then the name "M44" (its stages' tests and characters), then the category rule's own draws.
-std::vector<float> launchDraws(std::vector<float> categoryDraws) {
-    std::vector<float> draws{0.1f, 0, 0.5f, 0.5f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f, 0.5f};
+// The chance, then the name "M44" (its stages' tests and characters), then the category rule's own
+// draws. Companies 2 to 6 draw a test for the name's first stage, which always passes; 7 to 12 do not.
+std::vector<float> launchDraws(int company, std::vector<float> categoryDraws) {
+    std::vector<float> draws{0.1f};
+    if (company <= 6) draws.push_back(0);
+    draws.insert(draws.end(), {0, 0.5f, 0.5f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f, 0.5f});
     draws.insert(draws.end(), categoryDraws.begin(), categoryDraws.end());
     for (float r : {0.5f, 0.5f, 0.5f}) draws.push_back(r);  // price, cost, staff row 4
     return draws;
@@ -30,7 +33,7 @@ TEST(RivalNewModels, TakeTheirDrawsInOrderAndStartFresh) {
     for (const Case& c : cases) {
         RivalFixture f;
         f.setCalendar(4, 5, 4);
-        const std::vector<float> draws = launchDraws(c.categoryDraws);
+        const std::vector<float> draws = launchDraws(c.company, c.categoryDraws);
         f.script(draws);
         launchNewModel(f.game, beginRivalMonth(f.game, c.company));
         EXPECT_EQ(f.game.random.drawCount(), draws.size()) << c.company;
@@ -68,7 +71,7 @@ TEST(RivalNewModels, NeedStaffTheFourthYearAndTheChance) {
         f.set(sheet::ModelCount, 3, c.models);
         std::vector<float> draws = c.draws;
         if (c.launched) {
-            std::vector<float> rest = launchDraws({0.5f});
+            std::vector<float> rest = launchDraws(3, {0.5f});
             draws.insert(draws.end(), rest.begin() + 1, rest.end());
         }
         f.script(draws);
@@ -84,7 +87,7 @@ TEST(RivalNewModels, AreSoldFromTheNextMonth) {
     RivalFixture f;
     f.setCalendar(4, 5, 4);
     std::vector<float> draws{0.5f};  // the one model's sales draw
-    for (float r : launchDraws({0.5f})) draws.push_back(r);
+    for (float r : launchDraws(3, {0.5f})) draws.push_back(r);
     f.script(draws);
     rivalMonthStep(f.game, 3);
     ASSERT_EQ(f.game.modelTable(3).rows(), 3);
