@@ -113,6 +113,40 @@ TEST(AutoNewCar, SwitchedOffItDrawsNothing) {
     EXPECT_EQ(f.models().rows(), 3);
 }
 
+// The departments run in their own order, not their switches': the sales post takes the most able
+// person before the model change looks for a manager, advertising draws before the model change, and
+// the new car comes last, when one candidate is all that is left.
+TEST(AutomaticManagement, TheDepartmentsTakeTheirTurnsInTheirOwnOrder) {
+    PlayerFixture f(Random::scripted({0.5f, 0.0f, 0.0f}));
+    Grid& staff = f.game.staffList(PlayerCompany) = Grid(1, person::Cols);
+    for (auto [name, ability] : {std::pair{"A", "30"}, {"B", "50"}, {"C", "10"}}) {
+        staff.addRow({name, ability, "1", "", "30"});
+        f.game.unassignedStaff.push_back(name);
+    }
+    const int row = f.addPlayerModel({.name = "古い", .price = 100, .unitCost = 200, .popularity = 40, .freshness = 0.3});
+    Grid& models = f.game.modelTable(PlayerCompany);
+    models.setNumber(row, model::AnnualUnits, 1000);
+    models.setText(row, model::UnitOverhead, "10");
+    for (Department d : {Department::Stores, Department::Advertising, Department::ModelChange, Department::NewCar})
+        f.game.autoSwitch[static_cast<int>(d)] = true;
+    f.game.autoLevel[static_cast<int>(Department::ModelChange)] = 10;
+    f.game.autoLevel[static_cast<int>(Department::NewCar)] = 10;
+
+    runAutomaticManagement(f.game, f.host, {});
+
+    EXPECT_EQ(f.game.random.drawCount(), 3u);
+    EXPECT_EQ(f.game.panel.salesManagerName, "B");
+    EXPECT_EQ(models.text(row, model::AdBudget), "11") << "the loss-maker's budget takes the first draw";
+    const Grid& queue = f.game.developmentQueue;
+    ASSERT_EQ(queue.rows(), 3);
+    EXPECT_EQ(queue.text(2, project::ProjectManager), "A");
+    EXPECT_EQ(queue.text(2, project::TargetPopularity), "30");  // Floor(30 x 0 / 2 + 10) + Floor(40 / 2)
+    EXPECT_EQ(models.rows(), 2) << "one candidate left: no new car";
+    EXPECT_EQ(f.game.unassignedStaff, Names{"C"});
+    EXPECT_EQ(f.game.unassignedStaffCopy, Names{"C"});
+    EXPECT_EQ(f.game.panel.cash, "1800");
+}
+
 TEST(CategoryDraw, TakesRowFloorOf23TimesTheDraw) {
     PlayerFixture f;
     struct Case { float r; const char* category; double basePrice; };
