@@ -16,7 +16,8 @@ namespace gh {
 namespace {
 
 constexpr double SaturationUnits = 800000;  // cars a month, whatever the market's size
-constexpr double DemandPerMarketSize = 800000.0 / 1000;
+constexpr double DemandPerMarketSize = 800000;  // cars a month for each 1000 of market size
+constexpr double MarketSizeScale = 1000;
 constexpr double DemandDamping = 0.954;     // on top of the ratio, so the first excess already bites
 constexpr double FactorScale = 10000;       // both factors keep four decimals
 constexpr double EstimateChance = 0.9;      // the middle of the sales formula's chance
@@ -105,9 +106,13 @@ double aggregateDemand(const Game& game, int playedMonth) {
     return demand;
 }
 
+// The limit is multiplied out before it is scaled down: a market size with decimals can otherwise
+// move the factor's last digit. A market of no size (only a damaged table holds one) sells nothing
+// rather than a negative or infinite share.
 double demandFactorFor(double aggregateDemand, double marketSize) {
-    const double limit = marketSize * DemandPerMarketSize;
+    const double limit = marketSize * DemandPerMarketSize / MarketSizeScale;
     if (!(aggregateDemand > limit)) return 1;
+    if (limit <= 0) return 0;
     return Floor(limit / aggregateDemand * FactorScale * DemandDamping) / FactorScale;
 }
 

@@ -93,7 +93,11 @@ TEST(MarketDemand, FactorsKeepFourDecimals) {
 
     struct Demand { double aggregate, marketSize, factor; };
     for (auto [aggregate, size, factor] : {Demand{800000, 1000, 1}, {800001, 1000, 0.9539}, {1000000, 1000, 0.7632},
-                                           {2000000, 1000, 0.3816}, {1000000, 500, 0.3816}, {0, 1000, 1}})
+                                           {2000000, 1000, 0.3816}, {1000000, 500, 0.3816}, {0, 1000, 1},
+                                           // the limit multiplied out first: 2118.798 x 800 would give 0.3564
+                                           {4537224, 2118.798, 0.3563},
+                                           // a damaged market size never gives a negative or infinite factor
+                                           {0, 0, 1}, {0, -5, 0}, {1000, -5, 0}})
         EXPECT_EQ(demandFactorFor(aggregate, size), factor) << aggregate << " in " << size;
 }
 
