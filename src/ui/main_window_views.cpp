@@ -44,6 +44,12 @@ void MainWindow::pressToolbarButton(int index) {
         case 2:
             showView({Panel::Fire}, ownDepartment);
             rebuildUnassignedStaffCopy(game_);
+            {
+                // A rebuilt list has no selection; the figures of the person picked before stay.
+                QListWidget* list = panels_->unassignedStaffList();
+                const QSignalBlocker blocker(list);
+                list->clear();
+            }
             refresh();
             break;
         case 3: showView({Panel::Store}, ownDepartment); break;

@@ -94,6 +94,30 @@ private slots:
         QCOMPARE(asked.size(), 2);  // no contact left: no question
     }
 
+    void pressingDismissalAgainRebuildsTheListWithoutAPick() {
+        Game game = newGame();
+        game.unassignedStaff = {game.staffList(PlayerCompany).text(1, person::PersonName),
+                                game.staffList(PlayerCompany).text(2, person::PersonName)};
+        MainWindow window(game);
+        QStringList asked;
+        window.setQuestioner([&](const QString& q) { asked << q; return false; });
+        window.pressToolbarButton(2);
+        QListWidget* list = window.panels().unassignedStaffList();
+        QCOMPARE(list->count(), 2);
+        list->setCurrentRow(1);
+        const std::string ability = game.panel.selectedStaffAbility;
+        // The appointment dialog takes the first name; the panel's next opening shows one name, unpicked.
+        game.unassignedStaff.erase(game.unassignedStaff.begin());
+        window.pressToolbarButton(2);
+        QCOMPARE(list->count(), 1);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(game.panel.selectedStaffAbility, ability);
+        game.unassignedStaff.push_back(game.staffList(PlayerCompany).text(1, person::PersonName));
+        window.pressToolbarButton(2);
+        QTest::mouseClick(window.panels().widgets().dismiss, Qt::LeftButton);
+        QVERIFY(asked.isEmpty());  // no name picked: no question
+    }
+
     void stoppingACarByEnterAndTheLastCarStays() {
         Game game = newGame();
         addCar(game, "Beta", "25");
