@@ -65,9 +65,10 @@ constexpr std::pair<int, const char*> summaryTitles[] = {
     {2, "ブランド"}, {4, "生産"}, {6, "技術"}, {8, "金融"}, {10, "裏F1"}};
 
 // The change against a basis as the report shows it: truncated to a tenth before the 100 is taken
-// off, then the full-width percent sign.
+// off, then the full-width percent sign. The 100 comes off in tenths, while the figure is still whole,
+// so a change of 0.6 reads "0.6％" and not the binary remainder of 100.6 - 100.
 std::string percentText(double units, double basis) {
-    return cellText(Floor(units / basis * 100 * 10) / 10 - 100) + "％";
+    return cellText((Floor(units / basis * 100 * 10) - 100 * 10) / 10) + "％";
 }
 const std::string dashText(22, '-');
 

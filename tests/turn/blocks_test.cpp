@@ -172,7 +172,9 @@ TEST(MarketShare, SharesOfTheTotalTruncatedOrKeptWhenNothingSold) {
 TEST(CompanyUnits, ComparesWithThePreviousMonthAndTheYearBefore) {
     struct Case { double units, previous; const char* shown; };
     const Case cases[] = {{1000, 1000, "0％"},     {1500, 1000, "50％"},   {800, 1000, "-20％"},
-                          {1001, 3000, "-66.7％"}, {2000, 3000, "-33.4％"}, {0, 1, "0％"}};
+                          {1001, 3000, "-66.7％"}, {2000, 3000, "-33.4％"}, {0, 1, "0％"},
+                          // a tenth that 100.6 - 100 or 94.6 - 100 would carry as a binary remainder
+                          {1006, 1000, "0.6％"},   {946, 1000, "-5.4％"},  {3535, 3310, "6.7％"}};
     Game game = gameAfterFirstTurn();
     setCalendar(game, 3, 6, 5);
     for (const Case& c : cases) {
