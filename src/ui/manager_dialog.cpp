@@ -30,6 +30,8 @@ ManagerDialog::ManagerDialog(Game& game, QWidget* parent) : QDialog(parent), gam
         button->setEnabled(true);
         button->setAutoDefault(false);
     }
+    // The arrow keys pick a candidate as a click does.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] { showAbilityOfSelected(); });
     connect(list_, &QListWidget::itemClicked, this, [this] { showAbilityOfSelected(); });
     connect(appoint_, &QPushButton::clicked, this, &ManagerDialog::appoint);
     connect(dismiss_, &QPushButton::clicked, this, &ManagerDialog::dismiss);
@@ -56,14 +58,15 @@ void ManagerDialog::showCandidates() {
 }
 
 void ManagerDialog::showAbilityOfSelected() {
-    QListWidgetItem* item = list_->currentItem();
-    if (!item) return;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty()) return;
+    const QListWidgetItem* item = selected.front();
     if (auto ability = staffAbility(game_, item->text().toStdString())) ability_->setText(engineText(*ability));
 }
 
 void ManagerDialog::appoint() {
-    const QListWidgetItem* item = list_->currentItem();
-    const int index = item && item->isSelected() ? list_->row(item) : -1;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    const int index = selected.isEmpty() ? -1 : list_->row(selected.front());
     const auto refusal = appointManager(game_, post_, index);
     hide();
     if (refusal) talk_.tell(parentWidget(), engineText(*refusal));

@@ -52,10 +52,16 @@ ShareDialog::ShareDialog(Game& game, QWidget* parent) : QDialog(parent), game_(g
         button->setAutoDefault(false);
     }
 
-    connect(list_, &QListWidget::itemClicked, this, [this] {
-        chooseListedCompany(desk_, list_->currentRow());
+    // A company is chosen by the mouse or by the arrow keys alike; choosing the same one again
+    // only offers its shares anew. Focus alone makes an entry current but chooses nothing.
+    auto choose = [this] {
+        const QList<QListWidgetItem*> chosen = list_->selectedItems();
+        if (chosen.isEmpty()) return;
+        chooseListedCompany(desk_, list_->row(chosen.front()));
         showDesk();
-    });
+    };
+    connect(list_, &QListWidget::itemSelectionChanged, this, choose);
+    connect(list_, &QListWidget::itemClicked, this, choose);
     auto spin = [this](QToolButton* arrow, void (*set)(ShareDesk&, std::int64_t), const UpDownValue ShareDesk::*spinner,
                        int step) {
         connect(arrow, &QToolButton::clicked, this, [this, set, spinner, step] {

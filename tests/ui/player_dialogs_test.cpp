@@ -125,6 +125,39 @@ private slots:
         QCOMPARE(dialog.saleProceeds()->text(), QString("0"));
     }
 
+    void theArrowKeysChooseAsAClickDoes() {
+        Game game = newGame();
+        game.sheet.setNumber(sheet::SharePrice, 2, 250);
+        game.sheet.setNumber(sheet::SharePrice, 3, 40);
+        game.sheet.setNumber(sheet::SharesHeld, 3, 5);
+        game.sheet.setNumber(sheet::AveragePurchasePrice, 3, 30);
+        game.panel.cash = "1000";
+        ShareDialog shares(game);
+        shares.show();
+        QListWidget* companies = shares.companyList();
+        clickItem(companies, 1);
+        QTest::keyClick(companies, Qt::Key_Down);
+        QCOMPARE(companies->currentRow(), 2);
+        QCOMPARE(shares.sellCount()->text(), QString("5"));
+        QCOMPARE(shares.saleProceeds()->text(), QString("200"));
+        // The sale is of the company the list shows: gain 50, 40 of it to the capital.
+        shares.sellButton()->click();
+        QCOMPARE(game.panel.cash, std::string("1190"));
+        QCOMPARE(game.sheet.text(sheet::SharesHeld, 3), std::string("0"));
+
+        ManagerDialog managers(game);
+        managers.setPost(ManagerPost::Sales);
+        managers.show();
+        QListWidget* candidates = managers.candidateList();
+        QVERIFY(candidates->count() >= 2);
+        clickItem(candidates, 0);
+        QTest::keyClick(candidates, Qt::Key_Down);
+        const std::string second = candidates->item(1)->text().toStdString();
+        QCOMPARE(managers.abilityDisplay()->text(), QString::fromStdString(*staffAbility(game, second)));
+        managers.appointButton()->click();
+        QCOMPARE(game.panel.salesManagerName, second);
+    }
+
     void talentReelsSpinOnTheTimerAndTheFifthStopCreates() {
         Game game = newGame();
         game.panel.cash = "30";
