@@ -39,7 +39,7 @@ void setRivalAdBudgets(Game& game) {
                             models.number(row, model::UnitOverhead);
             double x = models.number(row, model::AnnualUnits) * share * margin / 10000;
             double budget = Floor(x) + AdBudgetBase;
-            // In double precision: the single-precision product of a draw just below 1 rounds up to 21.
+            // Worked in double precision, so no draw below 1 can come to 21.
             if (budget <= 0) budget = Floor(static_cast<double>(game.random.next()) * FallbackBudgetRange + 1);
             models.setNumber(row, model::AdBudget, budget);
         }
