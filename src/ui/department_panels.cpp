@@ -95,6 +95,8 @@ UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& toolt
         auto* button = new QToolButton(arrows.box);
         button->setArrowType(arrow);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // An up-down keeps stepping while an arrow is held, unless its change ends the press.
+        button->setAutoRepeat(true);
         layout->addWidget(button);
         (arrow == Qt::UpArrow ? arrows.up : arrows.down) = button;
     }
@@ -193,7 +195,7 @@ void DepartmentPanels::buildStore(QGroupBox* box) {
     widgets_.salespeople = makeUpDown(box, ControlLeft, 698);
     widgets_.salespeople.box->setObjectName("salespersonUpDown");
     // Salespeople keep stepping while an arrow is held; stores and capacity take one step a press.
-    for (QToolButton* arrow : {widgets_.salespeople.up, widgets_.salespeople.down}) arrow->setAutoRepeat(true);
+    for (QToolButton* arrow : {widgets_.stores.up, widgets_.stores.down}) arrow->setAutoRepeat(false);
     addValueRow(box, 1080, "経費", &Dashboard::storeExpense, "店舗の維持・販売員の給与にかかった総額です。");
     addValueRow(box, 1440, "販売員能力", &Dashboard::salespersonAbility,
                 "従業員の能力です。この値が高いとより多くの車を売ることができます。");
@@ -293,6 +295,7 @@ void DepartmentPanels::buildProduction(QGroupBox* box) {
     addValueRow(box, 360, "生産能力", &Dashboard::productionCapacity, "年間に生産できる最大値");
     widgets_.capacity = makeUpDown(box, ControlLeft, 338);
     widgets_.capacity.box->setObjectName("capacityUpDown");
+    for (QToolButton* arrow : {widgets_.capacity.up, widgets_.capacity.down}) arrow->setAutoRepeat(false);
     makeCaption(box, "万台", ControlLeft + 300, 360, 600);
     addValueRow(box, 690, "生産コスト", &Dashboard::productionCost);
     addValueRow(box, 1020, "品質", &Dashboard::productionQuality, "この値は車の売れ行きを左右します。");

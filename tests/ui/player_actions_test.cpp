@@ -43,6 +43,21 @@ private slots:
         QCOMPARE(game.panel.cash, std::string("1900"));
     }
 
+    void onlyTheStoreAndCapacityArrowsStopAfterOneStep() {
+        Game game = newGame();
+        MainWindow window(game);
+        const auto held = [&](const char* name) {
+            const QList<QToolButton*> arrows = window.findChild<QWidget*>(name)->findChildren<QToolButton*>();
+            return arrows.size() == 2 && arrows[0]->autoRepeat() && arrows[1]->autoRepeat();
+        };
+        QVERIFY(!held("storeUpDown"));
+        QVERIFY(!held("capacityUpDown"));
+        QVERIFY(held("salespersonUpDown"));
+        QVERIFY(held("loanUpDown"));
+        QVERIFY(held("repaymentUpDown"));
+        QVERIFY(window.priceUpDown().up->autoRepeat() && window.adBudgetUpDown().down->autoRepeat());
+    }
+
     void brandArrowsMoveBothBarsAndMirroringRunsNothing() {
         Game game = newGame();
         MainWindow window(game);
