@@ -39,13 +39,6 @@ void queueProject(Game& game, const std::string& name, double targetPopularity, 
     managerAbility = "0";
 }
 
-bool inDevelopment(const Game& game, std::string_view name) {
-    const Grid& queue = game.developmentQueue;
-    for (int row = project::BlankRow; row < queue.rows(); ++row)
-        if (queue.text(row, project::ModelName) == name) return true;
-    return false;
-}
-
 }  // namespace
 
 bool isStorableName(std::string_view name) { return cp932::canStore(name, talent::NameBytes); }

@@ -32,17 +32,6 @@ void autoAdBudget(Game& game) {
     }
 }
 
-namespace {
-
-bool inDevelopment(const Game& game, const std::string& name) {
-    const Grid& queue = game.developmentQueue;
-    for (int row = project::BlankRow; row < queue.rows(); ++row)
-        if (queue.text(row, project::ModelName) == name) return true;
-    return false;
-}
-
-}  // namespace
-
 // A model whose freshness has fallen to the level's mark gets a model change under the most able
 // unassigned person, as long as another candidate stays behind. The model-change manager's post is
 // left alone, and the model sells on with its old figures until the change completes.

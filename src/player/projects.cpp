@@ -53,6 +53,13 @@ DevelopmentTiming developmentTiming(double ability, const Calendar& calendar) {
             static_cast<int>(calendar.currentMonth + months - 12 * years + 1)};
 }
 
+bool inDevelopment(const Game& game, std::string_view modelName) {
+    const Grid& queue = game.developmentQueue;
+    for (int row = project::BlankRow; row < queue.rows(); ++row)
+        if (queue.text(row, project::ModelName) == modelName) return true;
+    return false;
+}
+
 void startProject(Game& game, const std::string& modelName, double targetPopularity, const DevelopmentTiming& timing,
                   const std::string& manager) {
     Grid& queue = game.developmentQueue;

@@ -4,6 +4,7 @@
 // new car and model change use them, and so do the player's own commands.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 
@@ -34,6 +35,9 @@ struct DevelopmentTiming {
 // A more able manager finishes sooner: 40 months at ability 0, 20 at 100, 13 at 200, counted from the
 // calendar as the panel shows it.
 DevelopmentTiming developmentTiming(double ability, const Calendar& calendar);
+
+// True when a project in the development queue already works on the model of this name.
+bool inDevelopment(const Game& game, std::string_view modelName);
 
 // Appends a project to the development queue.
 void startProject(Game& game, const std::string& modelName, double targetPopularity, const DevelopmentTiming& timing,
