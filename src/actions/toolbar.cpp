@@ -39,8 +39,6 @@ bool inBand(const FreshnessBand& band, double freshness) {
 
 }  // namespace
 
-void rebuildUnassignedStaffCopy(Game& game) { game.unassignedStaffCopy = game.unassignedStaff; }
-
 void rebuildAdModelList(Game& game) {
     game.adModelList.clear();
     if (!game.modelTablesBuilt) return;

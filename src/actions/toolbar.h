@@ -6,8 +6,6 @@
 namespace gh {
 struct Game;
 
-// "解雇": the dismissal panel's list catches up with the appointment dialog's, in its order.
-void rebuildUnassignedStaffCopy(Game& game);
 // "広告": every car of the player, a car in development included, in table order.
 void rebuildAdModelList(Game& game);
 // "ﾓﾃﾞﾙ...": the player's cars that can be changed, least fresh first; a car not on sale is never

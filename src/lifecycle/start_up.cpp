@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "player/projects.h"
 #include "talent/talent.h"
 #include "turn/main_window_tables.h"
 #include "world/model_table.h"
@@ -49,12 +50,6 @@ void writeWelcomeLines(Game& game) {
     for (auto line : WelcomeLines) game.log(std::string(line));
 }
 
-void fillOwnModelList(Game& game) {
-    const Grid& models = game.modelTable(PlayerCompany);
-    game.ownModelList.clear();
-    for (int row = 1; row < models.rows(); ++row) game.ownModelList.push_back(models.text(row, model::ModelName));
-}
-
 }  // namespace
 
 void startUp(Game& game) {
@@ -69,8 +64,8 @@ void startUp(Game& game) {
     buildTalentTables(game);
     dealStaff(game);
     buildModelTables(game);
-    fillOwnModelList(game);
-    game.unassignedStaffCopy = game.unassignedStaff;
+    refillOwnModelList(game);
+    rebuildUnassignedCopy(game);
 }
 
 }  // namespace gh

@@ -11,6 +11,7 @@
 
 #include "actions/panel_controls.h"
 #include "core/game.h"
+#include "player/projects.h"
 #include "core/market_figures.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
@@ -292,10 +293,8 @@ void rebuildMainWindow(Game& game) {
     if (game.departmentSummary.rows() > 0) departmentSummaryValues(game);
     if (game.f1Standings.rows() > 0)
         game.f1Standings.setText(0, 1, game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)));
-    const Grid& own = game.modelTable(PlayerCompany);
-    game.ownModelList.clear();
-    for (int row = 1; row < own.rows(); ++row) game.ownModelList.push_back(own.text(row, model::ModelName));
-    game.unassignedStaffCopy = game.unassignedStaff;
+    refillOwnModelList(game);
+    rebuildUnassignedCopy(game);
 }
 
 void apply(Game& game, SavedGame&& saved) {

@@ -15,6 +15,7 @@
 
 #include "core/game.h"
 #include "actions/toolbar.h"
+#include "player/projects.h"
 #include "core/numtext.h"
 #include "turn/turn.h"
 #include "ui/help_window.h"
@@ -43,7 +44,7 @@ void MainWindow::pressToolbarButton(int index) {
         case 1: showView({Panel::Hire}, ownDepartment); break;
         case 2:
             showView({Panel::Fire}, ownDepartment);
-            rebuildUnassignedStaffCopy(game_);
+            rebuildUnassignedCopy(game_);
             {
                 // A rebuilt list has no selection; the figures of the person picked before stay.
                 QListWidget* list = panels_->unassignedStaffList();

@@ -65,7 +65,7 @@ private:
                 break;
             case 8: hireApplicant(game); break;
             case 9: {
-                rebuildUnassignedStaffCopy(game);
+                rebuildUnassignedCopy(game);
                 const int picked = anyOf(game.unassignedStaffCopy.size());
                 showStaffMember(game, picked);
                 if (dismissalPrompt(game, picked).kind == Prompt::Kind::Ask) dismissStaff(game, picked);
