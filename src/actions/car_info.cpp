@@ -8,6 +8,7 @@
 #include "core/mathutil.h"
 #include "core/numtext.h"
 #include "world/model_table.h"
+#include "world/difficulty.h"
 #include "world/sheet.h"
 
 namespace gh {
@@ -110,19 +111,11 @@ void writeBack(Game& game, int selected, int infoRow, int column, std::int32_t v
 
 }  // namespace
 
-double difficultyMaterialMultiplier(const std::string& difficultyCode) {
-    if (difficultyCode == "1") return 0.5;
-    if (difficultyCode == "2") return 0.67;
-    if (difficultyCode == "3") return 0.8;
-    if (difficultyCode == "5") return 1.2;
-    return 1;
-}
-
 std::string showCarInfo(Game& game, int selected) {
     if (game.carInfo.rows() <= info::LaunchDate) return {};
     const bool picked = selected >= 0 && static_cast<std::size_t>(selected) < game.ownModelList.size();
     showProjectStatus(game, picked ? game.ownModelList[static_cast<std::size_t>(selected)] : std::string());
-    const double m = difficultyMaterialMultiplier(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol));
+    const double m = difficultyFactors(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol)).material;
     std::string answer;
     if (picked) {
         const int row = listedModelRow(game, game.ownModelList, selected);

@@ -24,8 +24,6 @@ void setAdBudgetControl(Game& game, int selected, std::int64_t value);
 // A press first brings the spinner to the budget the grid shows, then steps it.
 void pressAdBudgetArrow(Game& game, int selected, Arrow arrow);
 
-// The material factor of each difficulty, as the frame's cost rows show it.
-double difficultyMaterialMultiplier(const std::string& difficultyCode);
 
 // Colours of the status row (16-colour palette): no project, and a project running.
 constexpr int IdleStatusColor = 9;

@@ -8,6 +8,7 @@
 #include "world/category_shares.h"
 #include "world/model_table.h"
 #include "world/sales_formula.h"
+#include "world/difficulty.h"
 #include "world/sheet.h"
 
 namespace gh {
@@ -84,13 +85,9 @@ void showScaleMerit(Game& game, PlayerMonth& month) {
 
 // "" is the default level; a code outside the known ones plays like it.
 void setDifficultyMultipliers(const Game& game, PlayerMonth& month) {
-    month.difficultySalesMultiplier = 1;
-    month.difficultyMaterialMultiplier = 1;
-    const std::string& code = game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol);
-    if (code == "1") month.difficultySalesMultiplier = 3, month.difficultyMaterialMultiplier = 0.5;
-    if (code == "2") month.difficultySalesMultiplier = 2, month.difficultyMaterialMultiplier = 0.67;
-    if (code == "3") month.difficultySalesMultiplier = 1.5, month.difficultyMaterialMultiplier = 0.8;
-    if (code == "5") month.difficultySalesMultiplier = 0.8, month.difficultyMaterialMultiplier = 1.2;
+    const DifficultyFactors factors = difficultyFactors(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol));
+    month.difficultySalesMultiplier = factors.sales;
+    month.difficultyMaterialMultiplier = factors.material;
 }
 
 // The market's technology average (over thirteen, as the game has always divided) and how well the

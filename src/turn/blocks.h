@@ -30,8 +30,6 @@ void marketShareUpdate(Game& game);
 void companyUnitsUpdate(Game& game);
 void yearEndResultsFill(Game& game);
 void companyComparisonRefresh(Game& game);
-// The player's material-cost factor of the chosen difficulty ("" is level 4, factor 1).
-double difficultyMaterialMultiplier(const Game& game);
 void allModelsRebuild(Game& game);
 void allStaffRebuild(Game& game);
 

@@ -5,26 +5,16 @@
 #include "turn/blocks.h"
 #include "turn/display_tables.h"
 #include "world/model_table.h"
+#include "world/difficulty.h"
 #include "world/sheet.h"
 
 namespace gh {
-
-double difficultyMaterialMultiplier(const Game& game) {
-    constexpr int row = sheet::DifficultyCodeRow, col = sheet::DifficultyCodeCol;
-    if (game.sheet.isEmpty(row, col)) return 1;
-    double code = game.sheet.number(row, col);
-    if (code == 1) return 0.5;
-    if (code == 2) return 0.67;
-    if (code == 3) return 0.8;
-    if (code == 5) return 1.2;
-    return 1;
-}
 
 // Rows come in company order and, within a company, in model-table order, whatever order the
 // player's last sort left. A model not yet costed has no overhead, so its cost and margin columns
 // are left empty rather than showing what the row held before.
 void allModelsRebuild(Game& game) {
-    double playerFactor = difficultyMaterialMultiplier(game);
+    double playerFactor = difficultyFactors(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol)).material;
     int playedMonth = static_cast<int>(captionNumber(game.panel.playedMonth));
     Grid& list = game.allModels;
     int count = 0;
