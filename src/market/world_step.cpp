@@ -27,11 +27,12 @@ double leagueAward(Grid& season, int team) {
 
 }  // namespace
 
-// A company deep in the red borrows once a turn, whatever its borrowing limit. For the player this
-// touches only the sheet's working copy; the player's own rescue comes at the end of the turn.
+// A rival deep in the red borrows once a turn, whatever its borrowing limit. The player is left
+// out: his sheet column is a working copy whose debt his accounts read, so a loan booked there would
+// charge him interest on money he never got. His own shortfall is met at the end of the turn.
 void crisisLoans(Game& game) {
     Grid& s = game.sheet;
-    for (int company = 1; company <= CompanyCount; ++company) {
+    for (int company = PlayerCompany + 1; company <= CompanyCount; ++company) {
         const int c = valueColumn(company);
         if (s.number(sheet::Cash, c) > CrisisCashLevel) continue;
         for (int row : {sheet::Cash, sheet::Liabilities, sheet::TotalDebt})

@@ -47,10 +47,11 @@ TEST(WorldMonthStep, FiltersTheModelListAsItStoodBeforeTheTurn) {
     EXPECT_EQ(namesOf(game.filteredModels), (std::vector<std::string>{"c1", "c2", "x1", "x1"}));
 }
 
-TEST(CrisisLoan, OnceATurnForCashAtOrBelowMinusFiveThousand) {
+// The player's column is a working copy: his own shortfall is met at the end of the turn.
+TEST(CrisisLoan, OnceATurnForARivalsCashAtOrBelowMinusFiveThousand) {
     struct Case { int company; const char* cash; const char* after; const char* debtAfter; };
-    const Case cases[] = {{1, "-5000", "0", "5100"}, {2, "-4999", "-4999", "100"}, {7, "-12000", "-7000", "5100"},
-                          {12, "300", "300", "100"}};
+    const Case cases[] = {{1, "-5000", "-5000", "100"}, {2, "-4999", "-4999", "100"}, {3, "-5000", "0", "5100"},
+                          {7, "-12000", "-7000", "5100"}, {12, "300", "300", "100"}};
     Game game = marketWorld({});
     for (const Case& c : cases) {
         game.sheet.setText(sheet::Cash, valueColumn(c.company), c.cash);

@@ -117,3 +117,23 @@ TEST(WorldMonthStep, WholeGamesWithWeakRivalsEveryYearKeepEveryFigureNumeric) {
         EXPECT_FALSE(host.notices.empty()) << seed;
     }
 }
+
+// A crisis loan booked in the player's sheet column would reach his accounts as debt he never
+// received: a month's interest on 5000 lost for good. His cash is what the same game makes without
+// the deep sheet cash.
+TEST(WorldMonthStep, TheCrisisLoanChargesThePlayerNoInterest) {
+    ScriptedTurnHost host;
+    Game deep = turnGame(4), plain = turnGame(4);
+    for (int turn = 1; turn <= 4; ++turn) {
+        playTurn(deep, host);
+        playTurn(plain, host);
+    }
+    deep.sheet.setText(sheet::Cash, valueColumn(PlayerCompany), "-6000");
+    playTurn(deep, host);
+    playTurn(plain, host);
+    EXPECT_EQ(deep.panel.cash, "1883");
+    EXPECT_EQ(deep.panel.cash, plain.panel.cash);
+    EXPECT_EQ(deep.panel.totalDebt, plain.panel.totalDebt);
+    EXPECT_EQ(cell(deep, sheet::TotalDebt, PlayerCompany), cell(plain, sheet::TotalDebt, PlayerCompany));
+    EXPECT_EQ(cell(deep, sheet::InterestPaidYtd, PlayerCompany), cell(plain, sheet::InterestPaidYtd, PlayerCompany));
+}
