@@ -67,11 +67,12 @@ void updateShownInterestRate(Game& game) {
 }
 
 // The world's official rate: a quarter point up or down now and then, never down to 0. Both draws
-// are taken every month.
+// are taken every month and compared in double precision: the draw nearest 0.8 lies just above it
+// and takes the rate down, which a single-precision 0.8 would not.
 void walkOfficialDiscountRate(Game& game) {
     double rate = value(game.panel.officialDiscountRate);
-    if (game.random.next() < 0.2f) rate += 0.25;
-    if (game.random.next() > 0.8f) rate -= 0.25;
+    if (double{game.random.next()} < 0.2) rate += 0.25;
+    if (double{game.random.next()} > 0.8) rate -= 0.25;
     if (rate == 0) rate = 0.25;
     set(game.panel.officialDiscountRate, rate);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "player/player_month.h"
 #include "player_fixture.h"
 
@@ -85,10 +87,14 @@ TEST(ShownInterestRate, FollowsOfficialRateFinanceManagerAndDebt) {
     }
 }
 
+// The draws are compared with 0.2 and 0.8 in double precision. The draw nearest 0.8 lies just above
+// it, so it takes the rate down, where a single-precision 0.8 would not.
 TEST(OfficialDiscountRate, WalksByQuarterPointsAndNeverReachesZero) {
+    const float justBelow08 = std::nextafter(0.8f, 0.0f), justBelow02 = std::nextafter(0.2f, 0.0f);
     struct Case { const char* rate; float up; float down; const char* after; };
     for (auto [rate, up, down, after] : {Case{"3", 0.1f, 0.5f, "3.25"}, {"3", 0.5f, 0.9f, "2.75"},
-                                         {"3", 0.1f, 0.9f, "3"}, {"3", 0.2f, 0.8f, "3"},
+                                         {"3", 0.1f, 0.9f, "3"}, {"3", 0.2f, 0.8f, "2.75"},
+                                         {"3", justBelow02, justBelow08, "3.25"},
                                          {"0.25", 0.5f, 0.9f, "0.25"}}) {
         PlayerFixture f;
         f.game.panel.officialDiscountRate = rate;
