@@ -97,9 +97,7 @@ NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::strin
         outcome.message = "車名が長すぎるか、使えない文字が含まれています。全角１１文字（半角２３文字）以内で決めてください。";
         return outcome;
     }
-    Grid& models = game.modelTable(PlayerCompany);
-    for (int row = model::FirstRow; row < models.rows(); ++row) {
-        if (models.text(row, model::ModelName) != name) continue;
+    if (hasModelNamed(game, name)) {
         outcome.message = "同じ名前の車種があります。";
         outcome.clearName = true;
         return outcome;
@@ -107,6 +105,7 @@ NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::strin
     if (!confirm(name + "を開発します。")) return outcome;
 
     // The car is listed at once but not on sale: freshness 0 until its project completes.
+    Grid& models = game.modelTable(PlayerCompany);
     std::vector<std::string> cells(static_cast<std::size_t>(models.cols()));
     for (int col = model::AnnualUnits; col <= model::monthUnits(12); ++col) cells[static_cast<std::size_t>(col)] = "0";
     cells[model::ModelName] = name;

@@ -17,19 +17,21 @@ constexpr double PriceSpread = 0.66;  // a price falls up to two thirds below th
 }  // namespace
 
 // Level 10 makes a car every month and level 5 one month in four, while two persons are unassigned.
-// The name is not checked against the player's others; a repeated name leaves the new row off sale,
-// since the completion launches the first row of the name. When no manager can be found the car
-// stays unmade in its row, paid for, waiting for nobody.
+// A name the player already has is drawn again, as his own new-car command refuses it: a repeated
+// name would leave the new row off sale for good, since the completion launches the first row of the
+// name. When no manager can be found the car stays unmade in its row, paid for, waiting for nobody.
 void autoNewCar(Game& game) {
     const float chance = game.random.next();
     const int level = game.autoLevelOf(Department::NewCar);
     if (!(chance < static_cast<float>(level * level) / 100.0f)) return;
     if (game.unassignedStaff.size() < 2) return;
 
+    std::string name = generateModelName(game.random, FirstNameStage::Tested);
+    while (hasModelNamed(game, name)) name = generateModelName(game.random, FirstNameStage::Tested);
     Grid& models = game.modelTable(PlayerCompany);
     models.addRow();
     const int row = models.rows() - 1;
-    models.setText(row, model::ModelName, generateModelName(game.random, FirstNameStage::Tested));
+    models.setText(row, model::ModelName, name);
     for (int col : {model::AnnualUnits, model::AnnualRevenue, model::AnnualProfit}) models.setText(row, col, "0");
     const float rPrice = game.random.next();
     const float rCost = game.random.next();

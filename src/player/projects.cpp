@@ -60,6 +60,13 @@ bool inDevelopment(const Game& game, std::string_view modelName) {
     return false;
 }
 
+bool hasModelNamed(const Game& game, std::string_view modelName) {
+    const Grid& models = game.modelTable(PlayerCompany);
+    for (int row = model::FirstRow; row < models.rows(); ++row)
+        if (models.text(row, model::ModelName) == modelName) return true;
+    return false;
+}
+
 void startProject(Game& game, const std::string& modelName, double targetPopularity, const DevelopmentTiming& timing,
                   const std::string& manager) {
     Grid& queue = game.developmentQueue;

@@ -39,6 +39,10 @@ DevelopmentTiming developmentTiming(double ability, const Calendar& calendar);
 // True when a project in the development queue already works on the model of this name.
 bool inDevelopment(const Game& game, std::string_view modelName);
 
+// True when the player's table already holds a model of this name. A second one could never go on
+// sale: the development completion launches the first row of a name.
+bool hasModelNamed(const Game& game, std::string_view modelName);
+
 // Appends a project to the development queue.
 void startProject(Game& game, const std::string& modelName, double targetPopularity, const DevelopmentTiming& timing,
                   const std::string& manager);

@@ -65,6 +65,47 @@ TEST(AutoNewCar, MakesANamedCarAndStartsItsProjectUnderTheMostAblePerson) {
     EXPECT_EQ(f.game.panel.newCarManagerName, "") << "the new-car post is not used";
 }
 
+// A name the player's table already holds is drawn again, whole, until it is new: the completion
+// launches the first row of a name, so a second row of it would never go on sale. The redrawn names'
+// draws come straight after the first name's; the other draws keep their places.
+TEST(AutoNewCar, DrawsTheNameAgainUntilThePlayerHasNoCarOfIt) {
+    // The name's draws as in OneCar, with the last digit drawn as 9, 8 or 7.
+    auto nameDraws = [](float lastDigit) {
+        return std::vector<float>{0.0f, 0.0f, 0.5f, 0.5f, 0.9f, 0.9f, 0.1f, 0.5f, 0.5f, lastDigit};
+    };
+    const std::vector<float> m49 = nameDraws(0.0f), m48 = nameDraws(0.1f), m47 = nameDraws(0.2f);
+    struct Case { const char* why; Names held; std::vector<std::vector<float>> names; const char* made; };
+    const Case cases[] = {
+        {"a new name is kept", {"M48"}, {m49}, "M49"},
+        {"a held name is drawn again", {"M49"}, {m49, m48}, "M48"},
+        {"and again while it is held", {"M48", "M49"}, {m49, m48, m47}, "M47"},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> draws = {0.0f};  // r0
+        for (const auto& name : c.names) draws.insert(draws.end(), name.begin(), name.end());
+        for (float r : {0.5f, 0.5f, 0.1f, 0.5f}) draws.push_back(r);  // price, cost, category; the manager
+        NewCarFixture f(draws);
+        for (const std::string& name : c.held) f.addPlayerModel({.name = name});
+        const int rows = f.models().rows();
+
+        autoNewCar(f.game);
+
+        EXPECT_EQ(f.game.random.drawCount(), draws.size()) << c.why;
+        ASSERT_EQ(f.models().rows(), rows + 1) << c.why;
+        const int row = rows;
+        EXPECT_EQ(f.models().text(row, model::ModelName), c.made) << c.why;
+        EXPECT_EQ(f.models().text(row, model::Price), "130") << c.why;
+        EXPECT_EQ(f.models().text(row, model::UnitCost), "80") << c.why;
+        EXPECT_EQ(f.models().text(row, model::Category), "軽自動車") << c.why;
+        const Grid& queue = f.game.developmentQueue;
+        ASSERT_EQ(queue.rows(), 3) << c.why;
+        EXPECT_EQ(queue.text(2, project::ModelName), c.made) << c.why;
+        EXPECT_EQ(queue.text(2, project::TargetPopularity), "60") << c.why;
+        for (int other = model::FirstRow; other < row; ++other)
+            EXPECT_NE(f.models().text(other, model::ModelName), c.made) << c.why;
+    }
+}
+
 TEST(AutoNewCar, TheLevelSetsTheMonthlyChance) {
     struct Case { int level; float r0; bool made; };
     for (auto [level, r0, made] : {Case{0, 0.0f, false}, {10, 0.99999994f, true}, {5, 0.2499f, true},
