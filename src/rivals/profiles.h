@@ -34,7 +34,7 @@ struct RivalProfile {
     double borrowingProfitFactor;  // weight of the operating profit in the yearly borrowing limit
     float newModelChance;          // a month's chance of a new model once staff and year allow it
     NewModelCategoryRule newModelCategoryRule;
-    // Whether a new model's name draws the test of its first stage; companies 4 to 6 draw it.
+    // Whether a new model's name draws the test of its first stage; companies 2 to 6 draw it.
     FirstNameStage newModelNameFirstStage = FirstNameStage::Untested;
 };
 
