@@ -33,9 +33,17 @@ using RankingEntry = std::array<std::string, ranking::Cols>;
 // The ranking grid with its header row alone: "社名", "得点", ... "日時".
 Grid emptyRanking();
 
+struct RankingRead {
+    Grid ranking;
+    // False when writing the ranking back would lose something the file holds.
+    bool whole = true;
+};
+
 // Reads a ranking: the header row, then every complete entry up to the first record that cannot
 // be read (a wrong tag, a text too long or not code page 932, the end of the data). The count in
 // record 1 only bounds the entries; nothing is allocated for entries that are not there.
+RankingRead readRankingFile(std::istream& in);
+// The ranking of readRankingFile alone.
 Grid readRanking(std::istream& in);
 // Writes every row below the header: record 1 the row count, then ten text records per row. A text
 // that does not fit its record is cut at a character boundary, so the file always reads back.
@@ -44,11 +52,15 @@ void writeRanking(std::ostream& out, const Grid& ranking);
 // The player's entry for the period just ended.
 RankingEntry rankingEntry(const Game& game, const std::string& playerScore, const std::string& playedAt);
 
+struct RankingUpdate {
+    Grid ranking;        // as the window shows it, whether or not the file could be read or written
+    std::string notice;  // what the player should know about the file; empty when there is nothing
+};
+
 // The ranking step of the end of the period: reads "ranking.dat" of the folder, adds the entry,
 // sorts by score (highest first) and writes the file back through a temporary file and a rename,
-// so a failed write leaves the earlier file whole. Returns the ranking as the window shows it,
-// whether or not the file could be read or written.
-Grid appendRankingEntry(const std::filesystem::path& folder, const RankingEntry& entry);
+// so a failed write leaves the earlier file whole.
+RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const RankingEntry& entry);
 
 // The local date and time as a ranking entry stores it: "2024/05/01 21:07:45".
 std::string playedAtNow();
