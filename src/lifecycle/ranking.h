@@ -39,9 +39,11 @@ struct RankingRead {
     bool whole = true;
 };
 
-// Reads a ranking: the header row, then every complete entry up to the first record that cannot
-// be read (a wrong tag, a text too long or not code page 932, the end of the data). The count in
-// record 1 only bounds the entries; nothing is allocated for entries that are not there.
+// Reads a ranking: the header row, then the entries the count in record 1 announces, as far as the
+// data goes (a count that is not one: as many as the data has room for). A record that cannot be
+// read (a wrong tag, a text too long or not code page 932, the end of the data) leaves its field
+// empty; an entry none of whose fields can be read is left out. Nothing is allocated for entries
+// that are not there.
 RankingRead readRankingFile(std::istream& in);
 // The ranking of readRankingFile alone.
 Grid readRanking(std::istream& in);
@@ -58,8 +60,11 @@ struct RankingUpdate {
 };
 
 // The ranking step of the end of the period: reads "ranking.dat" of the folder, adds the entry,
-// sorts by score (highest first) and writes the file back through a temporary file and a rename,
-// so a failed write leaves the earlier file whole.
+// sorts by score (highest first) and writes the file back through a temporary file of its own and
+// a rename, so a failed write leaves the earlier file whole. Games ending together take turns on
+// a lock ("ranking.dat.lock"). A file that is not read whole is first kept as "ranking.dat.bak" (if
+// that cannot be done, it is not rewritten); anything but a regular file is neither read nor
+// replaced. Both are told in the notice.
 RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const RankingEntry& entry);
 
 // The local date and time as a ranking entry stores it: "2024/05/01 21:07:45".
