@@ -164,7 +164,8 @@ private:
 class RankingLock {
 public:
     explicit RankingLock(const std::filesystem::path& folder)
-        : file_(::open((folder / "ranking.dat.lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644)) {
+        : file_(::open((folder / ranking::LockFileName).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                       0644)) {
         if (!file_.valid()) return;
         int result;
         do result = ::flock(file_.get(), LOCK_EX);
@@ -301,11 +302,13 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
 
     bool mayWrite = lock.held();
     bool whole = true;
-    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int openError = errno;
+    FileDescriptor in(fd);
     struct stat info{};
     if (!in.valid()) {
         // A file that exists but cannot be read is left alone rather than replaced by this one entry.
-        if (errno != ENOENT) mayWrite = false;
+        if (openError != ENOENT) mayWrite = false;
     } else if (::fstat(in.get(), &info) != 0) {
         mayWrite = false;
     } else if (!S_ISREG(info.st_mode)) {
@@ -313,7 +316,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
         mayWrite = false;
         update.notice = "「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。";
     } else {
-        RecordReader reader(static_cast<std::uint64_t>(info.st_size), [fd = in.get()](std::uint64_t offset, char* bytes) {
+        RecordReader reader(static_cast<std::uint64_t>(info.st_size), [fd](std::uint64_t offset, char* bytes) {
             std::size_t got = 0;
             while (got < ranking::RecordBytes) {
                 ssize_t n = ::pread(fd, bytes + got, ranking::RecordBytes - got, static_cast<off_t>(offset + got));
@@ -333,8 +336,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     const mode_t mode = in.valid() ? info.st_mode & 07777 : 0644;
     if (!whole) {
         // The rewrite leaves out what could not be read: the file as it was is kept beside it first.
-        auto spare = file;
-        spare += ".bak";
+        const auto spare = folder / ranking::SpareFileName;
         if (!replaceFile(spare, mode, [&](int out) { return copyFile(in.get(), out); })) {
             update.notice = "「" + file.string() + "」に読めない記録がありましたが、元のファイルの控え「" +
                             spare.string() + "」を作れなかったため、書き換えませんでした。";

@@ -25,6 +25,10 @@ constexpr std::uint16_t TextTag = 8;
 // 25 bytes less the tag and the length.
 constexpr std::size_t MaxTextBytes = 21;
 inline constexpr std::string_view FileName = "ranking.dat";
+// Beside it: the lock that games ending together take turns on, and the damaged file as it was
+// before the rewrite that left out what could not be read.
+inline constexpr std::string_view LockFileName = "ranking.dat.lock";
+inline constexpr std::string_view SpareFileName = "ranking.dat.bak";
 }  // namespace ranking
 
 // The ten fields of one entry, as the cells and labels they come from hold them.
