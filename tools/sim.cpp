@@ -154,7 +154,9 @@ int main(int argc, char** argv) {
         total += spent;
         if (spent > longest) longest = spent;
         if (periodsEnded < host.periodResults.size()) {
-            const PeriodStandings& period = host.periodResults[periodsEnded++].period;
+            const EndOfPeriodResult& result = host.periodResults[periodsEnded++];
+            const PeriodStandings& period = result.period;
+            if (!result.rankingNotice.empty()) std::cerr << "gearhaven-sim: " << result.rankingNotice << "\n";
             std::cout << "end of period: score " << period.playerScore << ", place " << period.playerPlace << "\n";
         }
         printMonth(game);

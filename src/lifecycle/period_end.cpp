@@ -57,8 +57,10 @@ PeriodStandings periodStandings(const Game& game) {
 
 EndOfPeriodResult endOfPeriod(const Game& game, const std::filesystem::path& rankingFolder,
                               const std::string& playedAt) {
-    EndOfPeriodResult result{periodStandings(game), {}};
-    result.ranking = appendRankingEntry(rankingFolder, rankingEntry(game, result.period.playerScore, playedAt));
+    EndOfPeriodResult result{periodStandings(game), {}, {}};
+    RankingUpdate update = appendRankingEntry(rankingFolder, rankingEntry(game, result.period.playerScore, playedAt));
+    result.ranking = std::move(update.ranking);
+    result.rankingNotice = std::move(update.notice);
     return result;
 }
 

@@ -43,7 +43,8 @@ PeriodStandings periodStandings(const Game& game);
 
 struct EndOfPeriodResult {
     PeriodStandings period;
-    Grid ranking;  // the all-time ranking with the new entry (ranking.h)
+    Grid ranking;               // the all-time ranking with the new entry (ranking.h)
+    std::string rankingNotice;  // what the player should know about the ranking file, or ""
 };
 
 // Everything the end-of-period window shows, computed once per showing: the standings, and the

@@ -1,12 +1,19 @@
 #include "lifecycle/ranking.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
-#include <fstream>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 
 #include "core/cp932.h"
@@ -30,19 +37,22 @@ void appendU16(std::string& out, std::uint16_t value) {
     out.push_back(static_cast<char>(value >> 8));
 }
 
+// Gives up to 25 bytes of the file from an offset; fewer where the file ends.
+using FetchBytes = std::function<std::size_t(std::uint64_t offset, char* bytes)>;
+
 // Reads the value of one record, or nothing when the record cannot be read. The bytes after a
 // value are never written, so the file may end right after the last value.
 class RecordReader {
 public:
-    explicit RecordReader(std::istream& in) : in_(in) {}
+    RecordReader(std::uint64_t fileBytes, FetchBytes fetch) : fileBytes_(fileBytes), fetch_(std::move(fetch)) {}
+
+    // The records that are at least partly in the file.
+    std::uint64_t present() const { return (fileBytes_ + ranking::RecordBytes - 1) / ranking::RecordBytes; }
 
     std::optional<std::string> text(std::uint64_t record) {
+        if (record > present()) return std::nullopt;
         char bytes[ranking::RecordBytes];
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>((record - 1) * ranking::RecordBytes));
-        if (!in_) return std::nullopt;
-        in_.read(bytes, sizeof bytes);
-        const auto got = static_cast<std::size_t>(in_.gcount());
+        const std::size_t got = fetch_((record - 1) * ranking::RecordBytes, bytes);
         if (got < 2) return std::nullopt;
         switch (readU16(bytes)) {
             case ranking::IntegerTag: {
@@ -62,8 +72,50 @@ public:
     }
 
 private:
-    std::istream& in_;
+    std::uint64_t fileBytes_;
+    FetchBytes fetch_;
 };
+
+// Every record has its fixed place, so a record that cannot be read costs its own field alone: the
+// entry keeps the fields that can be read, and only an entry without any is lost. A count that is
+// no count costs nothing either: the entries are then as many as the file has room for.
+RankingRead readRecords(RecordReader& reader) {
+    RankingRead result{emptyRanking()};
+    if (reader.present() == 0) return result;
+    std::uint64_t entries = 0;
+    const auto countText = reader.text(1);
+    const auto rowCount = countText ? parseCellNumber(*countText) : std::nullopt;
+    // The count came from a 32-bit integer; anything else is not a row count.
+    if (rowCount && *rowCount >= 1 && *rowCount <= INT32_MAX && *rowCount == std::floor(*rowCount)) {
+        entries = static_cast<std::uint64_t>(*rowCount) - 1;
+        // Records past the ones counted are left out of the rewrite.
+        if (reader.present() > 1 + entries * ranking::Cols) result.whole = false;
+    } else {
+        result.whole = false;
+        entries = (reader.present() - 1 + ranking::Cols - 1) / ranking::Cols;
+    }
+
+    // Nothing is allocated for entries that are not in the file.
+    for (std::uint64_t entry = 0; entry < entries; ++entry) {
+        const std::uint64_t first = 2 + entry * ranking::Cols;
+        if (first > reader.present()) {
+            result.whole = false;
+            break;
+        }
+        std::vector<std::string> fields;
+        bool anyRead = false;
+        for (int field = 0; field < ranking::Cols; ++field) {
+            auto text = reader.text(first + static_cast<std::uint64_t>(field));
+            if (text)
+                anyRead = true;
+            else
+                result.whole = false;
+            fields.push_back(text.value_or(""));
+        }
+        if (anyRead) result.ranking.addRow(std::move(fields));
+    }
+    return result;
+}
 
 std::string record(std::uint16_t tag, std::string_view value) {
     std::string bytes;
@@ -91,6 +143,80 @@ std::string recordText(std::string_view utf8) {
 
 std::filesystem::path rankingFile(const std::filesystem::path& folder) { return folder / ranking::FileName; }
 
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool valid() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The advisory lock that games of one user take around reading, updating and replacing the
+// ranking. It lives on a file of its own: "ranking.dat" is replaced by a rename at every update,
+// so a lock on it would guard a file that is no longer the ranking.
+class RankingLock {
+public:
+    explicit RankingLock(const std::filesystem::path& folder)
+        : file_(::open((folder / ranking::LockFileName).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                       0644)) {
+        if (!file_.valid()) return;
+        int result;
+        do result = ::flock(file_.get(), LOCK_EX);
+        while (result != 0 && errno == EINTR);
+        held_ = result == 0;
+    }
+    // Closing the file lets the lock go.
+    bool held() const { return held_; }
+
+private:
+    FileDescriptor file_;
+    bool held_ = false;
+};
+
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+    for (std::size_t done = 0; done < size;) {
+        ssize_t written = ::write(fd, bytes + done, size - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool copyFile(int from, int to) {
+    char buffer[1 << 16];
+    for (off_t offset = 0;;) {
+        ssize_t got = ::pread(from, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!writeAll(to, buffer, static_cast<std::size_t>(got))) return false;
+        offset += got;
+    }
+}
+
+// Writes a new file under a name of its own beside the target, brings it to the disk and renames it
+// over the target, so a failure at any point leaves the earlier file whole and games writing at
+// the same time never share a temporary file.
+bool replaceFile(const std::filesystem::path& target, mode_t mode, const std::function<bool(int)>& write) {
+    std::string temporary = target.string() + ".tmp-XXXXXX";
+    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (out < 0) return false;
+    const bool written = ::fchmod(out, mode) == 0 && write(out) && ::fsync(out) == 0;
+    if (::close(out) != 0 || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Grid emptyRanking() {
@@ -99,27 +225,20 @@ Grid emptyRanking() {
     return grid;
 }
 
-Grid readRanking(std::istream& in) {
-    Grid grid = emptyRanking();
-    RecordReader reader(in);
-    auto countText = reader.text(1);
-    if (!countText) return grid;
-    auto rowCount = parseCellNumber(*countText);
-    // The count came from a 32-bit integer; anything else is not a row count.
-    if (!rowCount || *rowCount < 1 || *rowCount > INT32_MAX || *rowCount != std::floor(*rowCount)) return grid;
+Grid readRanking(std::istream& in) { return readRankingFile(in).ranking; }
 
-    const auto entries = static_cast<std::uint64_t>(*rowCount) - 1;
-    std::uint64_t next = 2;
-    for (std::uint64_t entry = 0; entry < entries; ++entry) {
-        std::vector<std::string> fields;
-        for (int field = 0; field < ranking::Cols; ++field) {
-            auto text = reader.text(next++);
-            if (!text) return grid;
-            fields.push_back(std::move(*text));
-        }
-        grid.addRow(std::move(fields));
-    }
-    return grid;
+RankingRead readRankingFile(std::istream& in) {
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    RecordReader reader(size > 0 ? static_cast<std::uint64_t>(size) : 0, [&in](std::uint64_t offset, char* bytes) {
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(offset));
+        if (!in) return std::size_t{0};
+        in.read(bytes, ranking::RecordBytes);
+        return static_cast<std::size_t>(in.gcount());
+    });
+    return readRecords(reader);
 }
 
 void writeRanking(std::ostream& out, const Grid& ranking) {
@@ -161,41 +280,76 @@ RankingEntry rankingEntry(const Game& game, const std::string& playerScore, cons
     return entry;
 }
 
-Grid appendRankingEntry(const std::filesystem::path& folder, const RankingEntry& entry) {
-    const auto file = rankingFile(folder);
-    Grid ranking = emptyRanking();
-    std::error_code error;
+RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const RankingEntry& entry) {
+    RankingUpdate update{emptyRanking(), {}};
+    Grid& ranking = update.ranking;
+    auto addEntry = [&] {
+        ranking.addRow(std::vector<std::string>(entry.begin(), entry.end()));
+        ranking.sortByColumn(ranking::Score, SortOrder::NumericDescending);
+    };
     // Without a data folder (no home directory) the ranking is shown but kept nowhere, rather than
     // written into whatever the working directory happens to be.
-    const bool exists = !folder.empty() && std::filesystem::exists(file, error);
-    bool mayWrite = !folder.empty() && !exists;
-    if (exists) {
-        std::ifstream in(file, std::ios::binary);
-        mayWrite = in.is_open();
-        if (mayWrite) ranking = readRanking(in);
+    if (folder.empty()) {
+        addEntry();
+        return update;
     }
-
-    ranking.addRow(std::vector<std::string>(entry.begin(), entry.end()));
-    ranking.sortByColumn(ranking::Score, SortOrder::NumericDescending);
-
-    // A file that exists but cannot be read is left alone rather than replaced by this one entry.
-    if (!mayWrite) return ranking;
+    const auto file = rankingFile(folder);
+    std::error_code error;
     std::filesystem::create_directories(folder, error);
-    auto temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return ranking;
-        writeRanking(out, ranking);
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return ranking;
-        }
+    // Games ending together take turns; without the lock (a folder that cannot be written) the file
+    // is still read and shown, but never written.
+    RankingLock lock(folder);
+
+    bool mayWrite = lock.held();
+    bool whole = true;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int openError = errno;
+    FileDescriptor in(fd);
+    struct stat info{};
+    if (!in.valid()) {
+        // A file that exists but cannot be read is left alone rather than replaced by this one entry.
+        if (openError != ENOENT) mayWrite = false;
+    } else if (::fstat(in.get(), &info) != 0) {
+        mayWrite = false;
+    } else if (!S_ISREG(info.st_mode)) {
+        // A FIFO would block the game, a device would give anything: neither is read nor replaced.
+        mayWrite = false;
+        update.notice = "「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。";
+    } else {
+        RecordReader reader(static_cast<std::uint64_t>(info.st_size), [fd](std::uint64_t offset, char* bytes) {
+            std::size_t got = 0;
+            while (got < ranking::RecordBytes) {
+                ssize_t n = ::pread(fd, bytes + got, ranking::RecordBytes - got, static_cast<off_t>(offset + got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            return got;
+        });
+        RankingRead read = readRecords(reader);
+        ranking = std::move(read.ranking);
+        whole = read.whole;
     }
-    std::filesystem::rename(temporary, file, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return ranking;
+    addEntry();
+    if (!mayWrite) return update;
+
+    const mode_t mode = in.valid() ? info.st_mode & 07777 : 0644;
+    if (!whole) {
+        // The rewrite leaves out what could not be read: the file as it was is kept beside it first.
+        const auto spare = folder / ranking::SpareFileName;
+        if (!replaceFile(spare, mode, [&](int out) { return copyFile(in.get(), out); })) {
+            update.notice = "「" + file.string() + "」に読めない記録がありましたが、元のファイルの控え「" +
+                            spare.string() + "」を作れなかったため、書き換えませんでした。";
+            return update;
+        }
+        update.notice = "「" + file.string() + "」に読めない記録がありました。読めた記録で書き直し、元のファイルを「" +
+                        spare.string() + "」に残しました。";
+    }
+    std::ostringstream out;
+    writeRanking(out, ranking);
+    const std::string bytes = out.str();
+    replaceFile(file, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    return update;
 }
 
 std::string playedAtNow() {

@@ -1,5 +1,6 @@
 #include "ui/end_of_period_window.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -136,6 +137,8 @@ void EndOfPeriodWindow::fill(const Game& game) {
     place_->setText(engineText(result.period.playerPlace));
     showGrid(standings_, result.period.standings);
     showGrid(ranking_, result.ranking);
+    // The window has no place for the ranking file's troubles; they go to standard error.
+    if (!result.rankingNotice.empty()) qWarning().noquote() << engineText(result.rankingNotice);
 }
 
 QString EndOfPeriodWindow::playerScore() const { return score_->text(); }

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "lifecycle/period_end.h"
 #include "lifecycle/ranking.h"
@@ -66,6 +75,15 @@ struct TempFolder {
         std::filesystem::remove_all(path);
     }
     ~TempFolder() { std::filesystem::remove_all(path); }
+    std::set<std::string> names() const {
+        std::set<std::string> result;
+        for (const auto& item : std::filesystem::directory_iterator(path)) result.insert(item.path().filename());
+        return result;
+    }
+    void put(const std::string& bytes, std::string_view name = ranking::FileName) const {
+        std::filesystem::create_directories(path);
+        std::ofstream(path / name, std::ios::binary) << bytes;
+    }
     std::string bytes(std::string_view name = ranking::FileName) const {
         std::ifstream in(path / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -98,7 +116,7 @@ TEST(RankingFile, ATextLongerThanItsRecordIsCutAtACharacterBoundary) {
     EXPECT_EQ(back.text(1, ranking::CompanyName), "名前?");
 }
 
-TEST(RankingFile, ADamagedOrHostileFileGivesItsCompleteEntries) {
+TEST(RankingFile, ADamagedOrHostileFileGivesEveryEntryItCanRead) {
     const auto first = entryRecords("A", "300");
     const auto second = entryRecords("B", "200");
     auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -109,6 +127,11 @@ TEST(RankingFile, ADamagedOrHostileFileGivesItsCompleteEntries) {
         rest.insert(rest.begin(), std::move(count));
         return file(rest);
     };
+    auto blank = [](RankingEntry e, std::initializer_list<int> fields) {
+        for (int field : fields) e[field] = "";
+        return e;
+    };
+    const RankingEntry a = entry("A", "300"), b = entry("B", "200");
     std::string twoEntries = withCount(countRecord(3), join(first, second));
     std::string badTag = twoEntries;
     badTag[(1 + 10 + 3) * 25] = '\x05';  // a field of the second entry
@@ -116,33 +139,46 @@ TEST(RankingFile, ADamagedOrHostileFileGivesItsCompleteEntries) {
     tooLong[(1 + 10 + 3) * 25 + 2] = 22;
     std::string notCp932 = withCount(countRecord(3), join(first, entryRecords("\x85\x40", "200")));
 
-    struct Case { std::string why; std::string bytes; int entries; };
+    std::vector<std::string> six{countRecord(7)};
+    for (char name = 'A'; name <= 'F'; ++name)
+        for (auto& record : entryRecords(std::string(1, name), std::to_string(100 * ('G' - name)))) six.push_back(record);
+    std::string sixBadFirst = file(six);
+    sixBadFirst[25] = '\x09';  // the tag of the first entry's name
+    std::string unreadableFirst = withCount(countRecord(3), join(std::vector<std::string>(10, "\xff\xff"), second));
+
+    struct Case { std::string why; std::string bytes; std::vector<RankingEntry> entries; bool whole; };
     const Case cases[] = {
-        {"an empty file", "", 0},
-        {"a count alone", countRecord(1), 0},
-        {"a count cut short", countRecord(3).substr(0, 4), 0},
-        {"a count of zero", withCount(countRecord(0), first), 0},
-        {"a negative count", withCount(countRecord(-7), first), 0},
-        {"a count that is a text", withCount(textRecord("abc"), first), 0},
-        {"a count given as a number text", withCount(textRecord("2"), first), 1},
-        {"a huge count", withCount(countRecord(INT32_MAX), join(first, second)), 2},
-        {"a count larger than the entries", withCount(countRecord(5), first), 1},
-        {"a count smaller than the entries", withCount(countRecord(2), join(first, second)), 1},
-        {"a file cut inside the second entry", twoEntries.substr(0, (1 + 10 + 4) * 25 + 3), 1},
-        {"a file cut inside a text", twoEntries.substr(0, twoEntries.size() - 5), 1},
-        {"an unknown tag", badTag, 1},
-        {"a text longer than a record holds", tooLong, 1},
-        {"bytes that are not code page 932", notCp932, 1},
-        {"a count and garbage", countRecord(3) + std::string(500, '\xff'), 0},
+        {"an empty file", "", {}, true},
+        {"a count alone", countRecord(1), {}, true},
+        {"a count cut short", countRecord(3).substr(0, 4), {}, false},
+        // A count that is not one costs no entry: the records have their fixed places.
+        {"a count of zero", withCount(countRecord(0), first), {a}, false},
+        {"a negative count", withCount(countRecord(-7), first), {a}, false},
+        {"a count that is a text", withCount(textRecord("abc"), first), {a}, false},
+        {"a count given as a number text", withCount(textRecord("2"), first), {a}, true},
+        {"a huge count", withCount(countRecord(INT32_MAX), join(first, second)), {a, b}, false},
+        {"a count larger than the entries", withCount(countRecord(5), first), {a}, false},
+        // The count governs; the rewrite leaves out what lies beyond it.
+        {"a count smaller than the entries", withCount(countRecord(2), join(first, second)), {a}, false},
+        {"a file cut inside the second entry", twoEntries.substr(0, (1 + 10 + 4) * 25 + 3),
+         {a, blank(b, {4, 5, 6, 7, 8, 9})}, false},
+        {"a file cut inside a text", twoEntries.substr(0, twoEntries.size() - 5), {a, blank(b, {ranking::PlayedAt})},
+         false},
+        {"an unknown tag", badTag, {a, blank(b, {ranking::Share})}, false},
+        {"a text longer than a record holds", tooLong, {a, blank(b, {ranking::Share})}, false},
+        {"bytes that are not code page 932", notCp932, {a, blank(b, {ranking::CompanyName})}, false},
+        {"a bad byte in the first of six entries", sixBadFirst,
+         {blank(entry("A", "600"), {ranking::CompanyName}), entry("B", "500"), entry("C", "400"), entry("D", "300"),
+          entry("E", "200"), entry("F", "100")},
+         false},
+        {"an entry with no readable field is the only one lost", unreadableFirst, {b}, false},
+        {"a count and garbage", countRecord(3) + std::string(500, '\xff'), {}, false},
     };
     for (const auto& c : cases) {
-        Grid ranking = read(c.bytes);
-        EXPECT_EQ(ranking.rows(), 1 + c.entries) << c.why;
-        EXPECT_EQ(ranking.text(0, ranking::CompanyName), "社名") << c.why;
-        if (c.entries > 0) {
-            EXPECT_EQ(ranking.text(1, ranking::CompanyName), "A") << c.why;
-            EXPECT_EQ(ranking.text(1, ranking::Difficulty), "やや難しい") << c.why;
-        }
+        std::istringstream in(c.bytes);
+        RankingRead got = readRankingFile(in);
+        EXPECT_EQ(got.ranking, rankingOf(c.entries)) << c.why;
+        EXPECT_EQ(got.whole, c.whole) << c.why;
     }
 }
 
@@ -155,38 +191,169 @@ TEST(RankingFile, AnIntegerFieldReadsAsItsDigits) {
 
 TEST(RankingUpdate, TheFirstEntryCreatesTheFileAndLaterOnesSortByScore) {
     TempFolder folder;
-    Grid shown = appendRankingEntry(folder.path, entry("テスト", "104"));
+    Grid shown = appendRankingEntry(folder.path, entry("テスト", "104")).ranking;
     EXPECT_EQ(shown, rankingOf({entry("テスト", "104")}));
     EXPECT_EQ(folder.bytes(), write(shown));
 
     appendRankingEntry(folder.path, entry("B", "-3"));
     appendRankingEntry(folder.path, entry("C", "500"));
-    shown = appendRankingEntry(folder.path, entry("D", "104"));
+    shown = appendRankingEntry(folder.path, entry("D", "104")).ranking;
     EXPECT_EQ(shown, rankingOf({entry("C", "500"), entry("テスト", "104"), entry("D", "104"), entry("B", "-3")}));
     EXPECT_EQ(folder.bytes(), write(shown));
     EXPECT_FALSE(std::filesystem::exists(folder.path / "ranking.dat.tmp"));
+    // An intact file needs no spare copy, and no temporary file stays behind.
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.lock"}));
 }
 
 TEST(RankingUpdate, ADamagedFileKeepsItsValidEntriesAndIsRewrittenWhole) {
     TempFolder folder;
-    std::filesystem::create_directories(folder.path);
-    {
-        std::vector<std::string> records{countRecord(40)};
-        for (auto& record : entryRecords("A", "300")) records.push_back(record);
-        records.push_back(textRecord("half an entry"));
-        std::ofstream(folder.path / ranking::FileName, std::ios::binary) << file(records);
-    }
-    Grid shown = appendRankingEntry(folder.path, entry("N", "400"));
-    ASSERT_EQ(shown.rows(), 3);
+    std::vector<std::string> records{countRecord(40)};
+    for (auto& record : entryRecords("A", "300")) records.push_back(record);
+    records.push_back(textRecord("half an entry"));
+    const std::string damaged = file(records);
+    folder.put(damaged);
+
+    RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
+    const Grid& shown = update.ranking;
+    // The half entry keeps the one field it has; without a score it sorts last.
+    ASSERT_EQ(shown.rows(), 4);
     EXPECT_EQ(shown.text(1, ranking::CompanyName), "N");
     EXPECT_EQ(shown.text(2, ranking::CompanyName), "A");
+    EXPECT_EQ(shown.text(3, ranking::CompanyName), "half an entry");
     EXPECT_EQ(read(folder.bytes()), shown);
+    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
+    EXPECT_NE(update.notice.find("ranking.dat.bak"), std::string::npos) << update.notice;
+}
+
+TEST(RankingUpdate, OneBadByteCostsNoOtherEntryAndTheDamagedFileIsKeptOnce) {
+    TempFolder folder;
+    std::vector<std::string> records{countRecord(7)};
+    for (char name = 'A'; name <= 'F'; ++name)
+        for (auto& record : entryRecords(std::string(1, name), std::to_string(100 * ('G' - name)))) records.push_back(record);
+    std::string damaged = file(records);
+    damaged[2 * 25 + 2] = 99;  // the length of the first entry's score
+    folder.put(damaged);
+
+    RankingUpdate update = appendRankingEntry(folder.path, entry("N", "50"));
+    ASSERT_EQ(update.ranking.rows(), 8);
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(update.ranking.text(row, ranking::CompanyName), std::string(1, static_cast<char>('A' + row)));
+    // The first entry lost its score: it keeps its other fields and sorts as a score of 0.
+    EXPECT_EQ(update.ranking.text(6, ranking::CompanyName), "N");
+    EXPECT_EQ(update.ranking.text(7, ranking::CompanyName), "A");
+    EXPECT_EQ(update.ranking.text(7, ranking::Score), "");
+    EXPECT_EQ(update.ranking.text(7, ranking::PlayedAt), "2024/05/01 21:07:45");
+    EXPECT_EQ(read(folder.bytes()), update.ranking);
+    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
+    EXPECT_FALSE(update.notice.empty());
+
+    // The rewritten file is whole: the next end of a period keeps the damaged copy as it was.
+    RankingUpdate next = appendRankingEntry(folder.path, entry("M", "60"));
+    EXPECT_EQ(next.ranking.rows(), 9);
+    EXPECT_EQ(next.notice, "");
+    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
+}
+
+TEST(RankingUpdate, ADamagedFileWithoutRoomForItsCopyIsLeftAlone) {
+    TempFolder folder;
+    const std::string damaged = file({countRecord(3), textRecord("A"), "\xff\xff"});
+    folder.put(damaged);
+    // A folder where the copy should go: the copy cannot be made.
+    std::filesystem::create_directories(folder.path / "ranking.dat.bak" / "inside");
+
+    RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
+    EXPECT_EQ(update.ranking.rows(), 3);
+    EXPECT_EQ(folder.bytes(), damaged);
+    EXPECT_FALSE(update.notice.empty());
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
+}
+
+TEST(RankingUpdate, OnlyARegularFileIsOpened) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const auto target = folder.path / ranking::FileName;
+    struct Case {
+        std::string why;
+        std::function<void()> make;
+        std::filesystem::file_type type;  // as the entry is found, links not followed
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"a folder", [&] { std::filesystem::create_directories(target / "inside"); },
+         std::filesystem::file_type::directory},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", target); },
+         std::filesystem::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(target);
+        c.make();
+        // Should the FIFO be opened for reading without care, this writer lets the open return
+        // rather than hang the test; the writer itself is released once the update is over.
+        std::thread writer;
+        if (c.type == std::filesystem::file_type::fifo)
+            writer = std::thread([&] {
+                int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+                if (fd >= 0) ::close(fd);
+            });
+        RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
+        if (writer.joinable()) {
+            int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            writer.join();
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_EQ(update.ranking, rankingOf({entry("N", "400")})) << c.why;
+        EXPECT_NE(update.notice.find("ranking.dat"), std::string::npos) << c.why << ": " << update.notice;
+        EXPECT_EQ(std::filesystem::symlink_status(target).type(), c.type) << c.why;
+        std::set<std::string> names = folder.names();
+        names.erase("ranking.dat.lock");
+        EXPECT_EQ(names, std::set<std::string>{"ranking.dat"}) << c.why;
+    }
+}
+
+// Twelve games of one user ending their periods together: each is a process of its own, and all
+// start their updates at once.
+TEST(RankingUpdate, GamesEndingTogetherLoseNoEntry) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    constexpr int Games = 12, EntriesEach = 4;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int game = 0; game < Games; ++game) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(start[1]);
+            char go;
+            while (::read(start[0], &go, 1) < 0 && errno == EINTR) {
+            }
+            for (int i = 0; i < EntriesEach; ++i)
+                appendRankingEntry(folder.path, entry("G" + std::to_string(game) + "-" + std::to_string(i), "1"));
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);  // every child reads the end of the pipe and goes
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    Grid ranking = read(folder.bytes());
+    std::set<std::string> names;
+    for (int row = 1; row < ranking.rows(); ++row) names.insert(ranking.text(row, ranking::CompanyName));
+    EXPECT_EQ(ranking.rows(), 1 + Games * EntriesEach);
+    EXPECT_EQ(names.size(), std::size_t{Games * EntriesEach});
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.lock"}));
 }
 
 TEST(RankingUpdate, NoDataFolderShowsTheEntryAndWritesNothing) {
     const auto here = std::filesystem::current_path() / ranking::FileName;
     const bool existed = std::filesystem::exists(here);
-    Grid shown = appendRankingEntry({}, entry("テスト", "104"));
+    Grid shown = appendRankingEntry({}, entry("テスト", "104")).ranking;
     EXPECT_EQ(shown, rankingOf({entry("テスト", "104")}));
     EXPECT_EQ(std::filesystem::exists(here), existed);
 }
@@ -195,7 +362,7 @@ TEST(RankingUpdate, AFolderThatCannotBeWrittenStillShowsTheEntry) {
     TempFolder folder;
     std::filesystem::create_directories(folder.path.parent_path());
     std::ofstream(folder.path) << "a file where the folder should be";
-    Grid shown = appendRankingEntry(folder.path, entry("テスト", "104"));
+    Grid shown = appendRankingEntry(folder.path, entry("テスト", "104")).ranking;
     EXPECT_EQ(shown, rankingOf({entry("テスト", "104")}));
 }
 

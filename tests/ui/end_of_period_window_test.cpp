@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -164,6 +166,42 @@ private slots:
         QVERIFY(real->isOpen());
         real->close();
         QVERIFY(!real->isOpen());
+    }
+
+    // The window has no place for the ranking file's troubles: it shows every entry that could be
+    // kept and says on standard error what became of the file.
+    void rankingFileTroublesGoToStandardErrorAndTheWindowShowsWhatWasKept() {
+        QTemporaryDir folder;
+        const std::string path = (folder.path() + "/ranking.dat").toStdString();
+        {
+            Grid two = emptyRanking();
+            two.addRow({"甲", "500", "1", "1", "1", "0", "", "普通", "13", "2024/05/01 21:07:45"});
+            two.addRow({"乙", "400", "1", "1", "1", "0", "", "普通", "13", "2024/05/01 21:07:45"});
+            std::ofstream out(path, std::ios::binary);
+            writeRanking(out, two);
+        }
+        {
+            // The first entry's name gets a tag no reader knows.
+            std::fstream damage(path, std::ios::binary | std::ios::in | std::ios::out);
+            damage.seekp(25);
+            damage.put('\x09');
+        }
+        EndOfPeriodWindow window(folder.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ranking\\.dat\\.bak"));
+        window.fill(endedGame());
+        QCOMPARE(window.rankingTable()->rowCount(), 3);
+        QCOMPARE(window.rankingTable()->item(0, ranking::CompanyName)->text(), QString(""));
+        QCOMPARE(window.rankingTable()->item(0, ranking::Score)->text(), QString("500"));
+        QCOMPARE(window.rankingTable()->item(1, ranking::CompanyName)->text(), QString("乙"));
+        QVERIFY(QFile::exists(folder.path() + "/ranking.dat.bak"));
+
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkdir("ranking.dat"));
+        EndOfPeriodWindow beside(other.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ranking\\.dat"));
+        beside.fill(endedGame());
+        QCOMPARE(beside.rankingTable()->rowCount(), 1);
+        QCOMPARE(beside.playerPlace(), QString("12位"));
     }
 
     void theBankruptcyNoticeSaysSo() {
