@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -127,10 +128,15 @@ int occurrences(const std::string& text, std::string_view what) {
     return count;
 }
 
+// Test runs of several checkouts can share one machine: each process keeps to folders of its own.
+std::filesystem::path uniqueTempFolder(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
+
 // Runs the driver with its own data folder, so the ranking it writes is the run's alone.
 SimRun runSim(const std::string& arguments, const std::filesystem::path& data = {}) {
     const char* sim = std::getenv("GEARHAVEN_SIM");
-    std::filesystem::path folder = data.empty() ? std::filesystem::temp_directory_path() / "gearhaven-sim-test" : data;
+    std::filesystem::path folder = data.empty() ? uniqueTempFolder("gearhaven-sim-test") : data;
     std::string command = "XDG_DATA_HOME='" + folder.string() + "' '" + std::string(sim) + "' " + arguments + " 2>&1";
     SimRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
@@ -148,7 +154,7 @@ SimRun runSim(const std::string& arguments, const std::filesystem::path& data = 
 // A data folder of the test's own, removed before and after.
 struct DataFolder {
     std::filesystem::path path;
-    explicit DataFolder(const std::string& name) : path(std::filesystem::temp_directory_path() / name) {
+    explicit DataFolder(const std::string& name) : path(uniqueTempFolder(name)) {
         std::filesystem::remove_all(path);
     }
     ~DataFolder() { std::filesystem::remove_all(path); }
