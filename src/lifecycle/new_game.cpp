@@ -7,6 +7,7 @@
 #include "core/market_figures.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
+#include "player/projects.h"
 #include "talent/person.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -90,7 +91,7 @@ std::optional<std::string> newGameStart(Game& game, const NewGameChoices& choice
     // The player's first car bears the company's name.
     game.modelTable(PlayerCompany).setText(1, model::ModelName, name);
     game.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany), name);
-    if (!game.ownModelList.empty()) game.ownModelList.front() = name;
+    refillOwnModelList(game);
     // The filter entry shows the chosen name, so that filtering the model list on the player's
     // company finds the rows that carry that name.
     if (game.companyFilter.items.size() > PlayerCompany) game.companyFilter.items[PlayerCompany] = name;
