@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "actions/model_filter.h"
 #include "core/cp932.h"
 #include "core/game.h"
 #include "core/market_figures.h"
@@ -92,9 +93,7 @@ std::optional<std::string> newGameStart(Game& game, const NewGameChoices& choice
     game.modelTable(PlayerCompany).setText(1, model::ModelName, name);
     game.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany), name);
     refillOwnModelList(game);
-    // The filter entry shows the chosen name, so that filtering the model list on the player's
-    // company finds the rows that carry that name.
-    if (game.companyFilter.items.size() > PlayerCompany) game.companyFilter.items[PlayerCompany] = name;
+    showPlayerInCompanyFilter(game);
     game.sheet.setText(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol, difficultyCode(choices.difficulty));
     return std::nullopt;
 }

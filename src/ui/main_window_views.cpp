@@ -163,11 +163,13 @@ void MainWindow::openSavedGame() {
         nextMonth_->setEnabled(true);
         save_->setEnabled(true);
     }
-    // Every load, however it ends, leaves the small layout's two frames closed.
+    // Every load, however it ends, leaves the small layout's two frames closed and the focus on
+    // "生産中止", away from "開く".
     if (layout_ == ScreenLayout::Small800x600) {
         fileFrame_->hide();
         carInfoFrame_->hide();
     }
+    stopProduction_->setFocus();
 }
 
 void MainWindow::openSavedGameInstead() {

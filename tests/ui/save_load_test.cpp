@@ -13,6 +13,7 @@
 #include "ui/save_load.h"
 #include <QListWidget>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -141,6 +142,8 @@ private slots:
         QVERIFY(window.nextMonthButton()->isEnabled());
         QVERIFY(window.saveButton()->isEnabled());
         QCOMPARE(QString::fromStdString(game.sheet.text(0, 1)), QStringLiteral("保存した会社"));
+        // The company filter names the loaded player's company before the 車種 button is pressed.
+        QCOMPARE(window.panels().companyFilterList()->item(PlayerCompany)->text(), QStringLiteral("保存した会社"));
         // Every car of the loaded game, in table order, in both lists the load refills.
         QStringList cars;
         for (int row = 1; row < saved.modelTable(PlayerCompany).rows(); ++row)
@@ -155,6 +158,38 @@ private slots:
         dialogs->answer = dir.filePath("copy.ghv");
         window.saveButton()->click();
         QVERIFY(QFile::exists(dir.filePath("copy.ghv")));
+    }
+
+    void everyLoadEndsWithTheFocusOnProductionStop_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("loaded") << "game.ghv" << true << false;
+        QTest::newRow("cancelled") << "" << false << false;
+        QTest::newRow("failed") << "missing.ghv" << false << false;
+        QTest::newRow("loaded, 800x600") << "game.ghv" << true << true;
+    }
+    void everyLoadEndsWithTheFocusOnProductionStop() {
+        QFETCH(QString, file);
+        QFETCH(bool, replaced);
+        QFETCH(bool, small);
+        QTemporaryDir dir;
+        Game saved = startedGame(9, "保存した会社");
+        QVERIFY(saveGame(saved, dir.filePath("game.ghv").toStdString()));
+        Game game = startedGame(10, "今の会社");
+        MainWindow window(game);
+        if (small) window.applyLayout(ScreenLayout::Small800x600);
+        auto owned = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs* dialogs = owned.get();
+        window.setFileDialogs(std::move(owned));
+        dialogs->answer = file.isEmpty() ? QString() : dir.filePath(file);
+        if (small) window.toggleFileFrame();
+        window.openButton()->setFocus();
+        QCOMPARE(window.focusWidget(), window.openButton());
+        window.openButton()->click();
+        if (small) QVERIFY(window.findChild<QGroupBox*>("fileFrame")->isHidden());
+        QCOMPARE(QString::fromStdString(game.sheet.text(0, 1)), replaced ? QStringLiteral("保存した会社") : QStringLiteral("今の会社"));
+        QCOMPARE(window.focusWidget(), window.stopProductionButton());
     }
 
     // The previous game's picks would otherwise write its price and budget into whichever car of
