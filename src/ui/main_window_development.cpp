@@ -174,6 +174,8 @@ void MainWindow::openManagerDialog(ManagerPost post) {
     if (!managerDialog_) {
         managerDialog_ = new ManagerDialog(game_, this);
         managerDialog_->talk().setMessenger([this](const QString& message) { tell(message); });
+        // The post's name and ability on the panel follow a dismissal while the dialog is open.
+        connect(managerDialog_, &ManagerDialog::postChanged, this, &MainWindow::refresh);
     }
     managerDialog_->openFor(post);
     refresh();
