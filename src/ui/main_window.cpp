@@ -1,15 +1,15 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QSignalBlocker>
-#include <algorithm>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/game.h"
 #include "ui/grid_view.h"

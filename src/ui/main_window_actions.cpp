@@ -151,9 +151,9 @@ void MainWindow::wirePlayerActions() {
         });
     }
 
-    // A press lands on its car before the pick reaches the lists: the press moves the current row
-    // first (the car panel follows), and then the model-change list follows the pressed item; a
-    // press on the car already held picks it there again.
+    // The car panel and the model-change list follow the car picked, by the pressed item itself
+    // and never by what the list held before the press. A press on the car already held moves no
+    // row, so it reaches the model-change list through the press alone.
     connect(ownModels_, &QListWidget::currentRowChanged, this, [this](int row) {
         after(showCarInfo(game_, row));
         followInModelChangeList(ownModels_->item(row));

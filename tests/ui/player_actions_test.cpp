@@ -184,6 +184,11 @@ private slots:
         const int beta = candidates->row(candidates->findItems("Beta", Qt::MatchExactly).front());
         press(candidates, beta);
         QCOMPARE(cars->currentRow(), 1);
+        // A pick by the keys follows too.
+        candidates->setCurrentRow(candidates->row(candidates->findItems(first, Qt::MatchExactly).front()));
+        QCOMPARE(cars->currentRow(), 0);
+        press(candidates, beta);
+        QCOMPARE(cars->currentRow(), 1);
         QCOMPARE(game.carInfo.text(11, 1), std::string("普通車"));
         QCOMPARE(game.carInfo.text(3, 1), std::string("200"));
         // A press on the car already held picks it again in a model-change list rebuilt since.

@@ -216,11 +216,11 @@ private slots:
         ScriptedDialogs* dialogs = owned.get();
         window.setFileDialogs(std::move(owned));
 
+        window.pressToolbarButton(7);
+        window.panels().modelChangeCandidateList()->setCurrentRow(0);
         window.ownModelList()->setCurrentRow(2);
         window.pressToolbarButton(5);
         window.panels().adModelList()->setCurrentRow(2);
-        window.pressToolbarButton(7);
-        window.panels().modelChangeCandidateList()->setCurrentRow(0);
         window.pressToolbarButton(2);
         window.panels().unassignedStaffList()->setCurrentRow(1);
         QCOMPARE(game.carInfo.text(3, 1), std::string("300"));
