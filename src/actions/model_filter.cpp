@@ -78,6 +78,12 @@ void toggleCategoryFilter(Game& game, int item) {
     if (!game.companyFilter.items.empty()) applyModelFilter(game);
 }
 
+void showPlayerInCompanyFilter(Game& game) {
+    std::vector<std::string>& items = game.companyFilter.items;
+    if (!game.sheetBuilt || items.size() <= static_cast<std::size_t>(PlayerCompany)) return;
+    items[static_cast<std::size_t>(PlayerCompany)] = game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany));
+}
+
 std::optional<std::string> ownModelOnFilteredRow(const Game& game, int row) {
     const Grid& filtered = game.filteredModels;
     if (row < 1 || row >= filtered.rows()) return std::nullopt;

@@ -15,6 +15,10 @@ void applyModelFilter(Game& game);
 void toggleCompanyFilter(Game& game, int item);
 void toggleCategoryFilter(Game& game, int item);
 
+// The company filter's entry of the player names the company as the sheet does, so that filtering
+// on it finds the rows that carry that name. A new game and a load both end with it.
+void showPlayerInCompanyFilter(Game& game);
+
 // The player's model on this row of the filtered list, for the car list to select; none for a
 // rival's row or the header.
 std::optional<std::string> ownModelOnFilteredRow(const Game& game, int row);

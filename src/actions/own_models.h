@@ -11,4 +11,9 @@ struct Game;
 // entry no longer names that row.
 int listedModelRow(const Game& game, const std::vector<std::string>& list, int selected);
 
+// Nothing picked: the figures that a pick of a car or a person shows and the controls that write
+// into the picked car go back to their start, so a loaded game shows nothing of the one it
+// replaced and an arrow pressed before a new pick changes no car with an old value.
+void forgetPicks(Game& game);
+
 }  // namespace gh

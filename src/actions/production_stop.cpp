@@ -2,6 +2,7 @@
 
 #include "actions/own_models.h"
 #include "core/game.h"
+#include "player/projects.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
 
@@ -30,7 +31,7 @@ std::string stopProduction(Game& game, int selected) {
         break;
     }
     game.modelTable(PlayerCompany).removeRow(row);
-    game.ownModelList.erase(game.ownModelList.begin() + selected);
+    refillOwnModelList(game);
     return {};
 }
 

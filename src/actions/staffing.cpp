@@ -19,6 +19,13 @@ int firstPoolRowNamed(const Grid& pool, const std::string& name) {
     return -1;
 }
 
+// The age stays on the panel; a second press finds no name and does nothing.
+void forgetApplicant(Dashboard& panel) {
+    panel.applicantName.clear();
+    panel.applicantAbility.clear();
+    panel.applicantSalary.clear();
+}
+
 const std::string* pickedName(const Game& game, int selected) {
     if (selected < 0 || static_cast<std::size_t>(selected) >= game.unassignedStaffCopy.size()) return nullptr;
     return &game.unassignedStaffCopy[static_cast<std::size_t>(selected)];
@@ -36,7 +43,12 @@ std::string hireApplicant(Game& game) {
     Dashboard& panel = game.panel;
     if (panel.applicantName.empty()) return {};
     const int poolRow = firstPoolRowNamed(game.talentPool, panel.applicantName);
-    if (poolRow < 0) return gone::Applicant;
+    if (poolRow < 0) {
+        // He cannot be hired any more; left on the panel, he would be asked for and refused again
+        // at every press and every month's automatic hiring.
+        forgetApplicant(panel);
+        return gone::Applicant;
+    }
     std::vector<std::string> cells(person::Cols);
     cells[person::PersonName] = panel.applicantName;
     cells[person::Ability] = panel.applicantAbility;
@@ -45,10 +57,7 @@ std::string hireApplicant(Game& game) {
     game.staffList(PlayerCompany).addRow(std::move(cells));
     game.unassignedStaff.push_back(panel.applicantName);
     game.talentPool.removeRow(poolRow);
-    // The age stays on the panel; a second press finds no name and does nothing.
-    panel.applicantName.clear();
-    panel.applicantAbility.clear();
-    panel.applicantSalary.clear();
+    forgetApplicant(panel);
     return {};
 }
 

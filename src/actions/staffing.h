@@ -12,7 +12,8 @@ struct Game;
 Prompt hirePrompt(const Game& game);
 // Takes the contacted person from the pool into the player's staff and the unassigned list, and
 // empties the contact's name, ability and salary. A contact who has left the pool since (a rival
-// hired him) is not hired: nothing changes and the answer says so.
+// hired him) is not hired and the answer says so; his name, ability and salary leave the panel all
+// the same, as after a hire.
 std::string hireApplicant(Game& game);
 
 // "解雇": nothing for the last unassigned person or without a selection; otherwise the question.

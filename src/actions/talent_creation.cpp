@@ -23,17 +23,10 @@ void createPerson(Game& game, TalentReels& reels, TalentOutcome& outcome) {
     game.staffList(PlayerCompany).addRow({name, reels.ability, "0", "", ""});
     game.unassignedStaffCopy.push_back(name);
     game.unassignedStaff.push_back(name);
-    for (int i = 0; i < ReelCount; ++i) {
-        reels.frozenShown[static_cast<std::size_t>(i)] = false;
-        reels.spinning[static_cast<std::size_t>(i)] = "0";
-        reels.frozen[static_cast<std::size_t>(i)] = "0";
-    }
-    reels.name.clear();
     reels.stopEnabled.fill(false);
     reels.timerRunning = false;
     reels.closeEnabled = true;
     game.panel.cash = cellText(captionNumber(game.panel.cash) - TalentCreationCost);
-    reels.ability = "50";
     outcome.created = true;
 }
 
@@ -86,6 +79,16 @@ TalentOutcome stopReel(Game& game, TalentReels& reels, int reel) {
     reels.ability = cellText(captionNumber(reels.ability) + captionNumber(reels.frozen[i]));
     if (stillToStop == 1) createPerson(game, reels, outcome);
     return outcome;
+}
+
+void clearTalentReels(TalentReels& reels) {
+    for (int i = 0; i < ReelCount; ++i) {
+        reels.frozenShown[static_cast<std::size_t>(i)] = false;
+        reels.spinning[static_cast<std::size_t>(i)] = "0";
+        reels.frozen[static_cast<std::size_t>(i)] = "0";
+    }
+    reels.name.clear();
+    reels.ability = "50";
 }
 
 void closeTalentCreation(TalentReels& reels) {

@@ -38,8 +38,11 @@ TalentOutcome startTalentCreation(Game& game, TalentReels& reels,
                                   const std::function<bool(const std::string& question)>& confirm);
 // One timer tick: a new spinning value for every reel, five draws.
 void spinReels(Game& game, TalentReels& reels);
-// "Stop" of one reel; the stop that completes the set creates the person.
+// "Stop" of one reel; the stop that completes the set creates the person. The reels, the ability
+// and the name then still show the person made, for the message that names him.
 TalentOutcome stopReel(Game& game, TalentReels& reels, int reel);
+// After that message: the reels back to 0, the ability to 50 and the name box emptied.
+void clearTalentReels(TalentReels& reels);
 // "閉じる": the reels stand still and show their spinning values.
 void closeTalentCreation(TalentReels& reels);
 

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "actions/model_filter.h"
 #include "core/cp932.h"
 #include "core/game.h"
 #include "core/market_figures.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
+#include "player/projects.h"
 #include "talent/person.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -90,10 +92,8 @@ std::optional<std::string> newGameStart(Game& game, const NewGameChoices& choice
     // The player's first car bears the company's name.
     game.modelTable(PlayerCompany).setText(1, model::ModelName, name);
     game.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany), name);
-    if (!game.ownModelList.empty()) game.ownModelList.front() = name;
-    // The filter entry shows the chosen name, so that filtering the model list on the player's
-    // company finds the rows that carry that name.
-    if (game.companyFilter.items.size() > PlayerCompany) game.companyFilter.items[PlayerCompany] = name;
+    refillOwnModelList(game);
+    showPlayerInCompanyFilter(game);
     game.sheet.setText(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol, difficultyCode(choices.difficulty));
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ void chargeCash(Game& game, double amount) {
 
 // The shown applicant is hired when able enough: anyone above 0 at level 10, only those above 50 at
 // level 0. He is hired as by the hire button, and also shows on the dismissal panel at once; one
-// whom a rival has taken from the pool since he was shown is not hired.
+// whom a rival has taken from the pool since he was shown is not hired, and leaves the panel.
 void autoHire(Game& game) {
     const Dashboard& panel = game.panel;
     if (panel.applicantName.empty()) return;

@@ -15,6 +15,7 @@ void refillOwnModelList(Game& game) {
     const Grid& models = game.modelTable(PlayerCompany);
     game.ownModelList.clear();
     for (int row = model::FirstRow; row < models.rows(); ++row) game.ownModelList.push_back(models.text(row, model::ModelName));
+    game.adModelList = game.ownModelList;
 }
 
 // The sort goes through a two-column scratch table, as the appointment dialog's does, so both order

@@ -14,7 +14,9 @@ struct Calendar;
 
 // The dismissal panel shows the unassigned staff in the same order as the appointment dialog.
 void rebuildUnassignedCopy(Game& game);
-// The player's car list: model table 1's names in table order, models under development included.
+// The player's car lists (the car frame's and the advertising panel's): model table 1's names in
+// table order, models under development included. Whatever changes the table refills them both, so
+// no list names a car by a place that another car now holds.
 void refillOwnModelList(Game& game);
 
 // Orders the unassigned staff by ability, most able first. An empty item leaves the list; a name no

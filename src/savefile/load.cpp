@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "actions/model_filter.h"
+#include "actions/own_models.h"
 #include "actions/panel_controls.h"
 #include "core/game.h"
 #include "player/projects.h"
@@ -287,14 +289,17 @@ void markFailedRivals(Game& game) {
 }
 
 // The main window's displays that no record reaches: the department summary, the player's name
-// over the league standings, the player's cars in table order, and the dismissal panel's copy of
-// the unassigned staff.
+// over the league standings and in the company filter, the player's cars in table order, and the
+// dismissal panel's copy of the unassigned staff. No pick of the game replaced stays, nor what it
+// showed.
 void rebuildMainWindow(Game& game) {
     if (game.departmentSummary.rows() > 0) departmentSummaryValues(game);
     if (game.f1Standings.rows() > 0)
         game.f1Standings.setText(0, 1, game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)));
+    showPlayerInCompanyFilter(game);
     refillOwnModelList(game);
     rebuildUnassignedCopy(game);
+    forgetPicks(game);
 }
 
 void apply(Game& game, SavedGame&& saved) {

@@ -377,16 +377,18 @@ void DepartmentPanels::buildModelList(QGroupBox* box) {
 }
 
 void mirrorList(QListWidget* list, const std::vector<std::string>& items) {
+    bool same = list->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == QString::fromStdString(items[static_cast<std::size_t>(i)]);
+    if (same) return;
+    clearList(list);
     const QSignalBlocker blocker(list);
-    while (list->count() > static_cast<int>(items.size())) delete list->takeItem(list->count() - 1);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const QString text = QString::fromStdString(items[i]);
-        if (static_cast<int>(i) < list->count()) {
-            if (list->item(static_cast<int>(i))->text() != text) list->item(static_cast<int>(i))->setText(text);
-        } else {
-            list->addItem(text);
-        }
-    }
+    for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+}
+
+void clearList(QListWidget* list) {
+    const QSignalBlocker blocker(list);
+    list->clear();
 }
 
 namespace {

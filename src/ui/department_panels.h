@@ -142,8 +142,11 @@ QLabel* makeValueLabel(QWidget* parent, int left, int top, int width, int height
 // A button whose action the engine does not offer yet is shown, but disabled.
 QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top, int width, int height,
                         const QString& tooltip = {});
-// Rewrites a list's items in place, so that a list whose texts have not changed keeps its selection.
+// Shows the engine's items. A list whose items are unchanged keeps its selection; one whose items
+// changed is rebuilt without a selection, since its picked place may now hold another item.
 void mirrorList(QListWidget* list, const std::vector<std::string>& items);
+// Empties a list without running its pick: a load leaves nothing picked of the game before.
+void clearList(QListWidget* list);
 // Two arrows that step a value up and down.
 UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
 

@@ -181,6 +181,14 @@ void GridView::setCellBackground(int row, int col, QColor color) {
     if (QTableWidgetItem* cell = item(row, col)) cell->setBackground(color);
 }
 
+void GridView::clearCellBackground(int row, int col) {
+    backgrounds_.erase({row, col});
+    if (QTableWidgetItem* cell = item(row, col)) {
+        cell->setBackground(QBrush());
+        applyCellStyle(row, col, cell);
+    }
+}
+
 void GridView::setCellForeground(int row, int col, QColor color) {
     foregrounds_[{row, col}] = color;
     if (QTableWidgetItem* cell = item(row, col)) cell->setForeground(color);

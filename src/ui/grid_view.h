@@ -33,6 +33,8 @@ public:
     void setColumnWidthTwips(int col, int twips);
     void setRowHeightTwips(int row, int twips);
     void setCellBackground(int row, int col, QColor color);
+    // The cell's background goes back to what its kind (fixed or not) shows.
+    void clearCellBackground(int row, int col);
     void setCellForeground(int row, int col, QColor color);
     void setColumnAlignment(int col, Qt::Alignment alignment);
 

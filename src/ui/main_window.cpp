@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/game.h"
 #include "ui/grid_view.h"
@@ -298,9 +300,28 @@ void MainWindow::refresh() {
     grids_.at(MainGrid::MessageLog)->showLines(game_.messageLog);
 
     mirrorList(ownModels_, game_.ownModelList);
-    if (game_.carInfoStatusColor >= 0) {
-        GridView* carInfo = grids_.at(MainGrid::CarInfo);
-        for (int col = 0; col < 2; ++col) carInfo->setCellBackground(0, col, paletteColor(game_.carInfoStatusColor));
+    dropStoppedCarsFromModelChangeList();
+    GridView* carInfo = grids_.at(MainGrid::CarInfo);
+    for (int col = 0; col < 2; ++col) {
+        if (game_.carInfoStatusColor >= 0)
+            carInfo->setCellBackground(0, col, paletteColor(game_.carInfoStatusColor));
+        else
+            carInfo->clearCellBackground(0, col);
+    }
+}
+
+void MainWindow::dropStoppedCarsFromModelChangeList() {
+    QListWidget* candidates = panels_->modelChangeCandidateList();
+    const QSignalBlocker blocker(candidates);
+    for (int row = candidates->count() - 1; row >= 0; --row) {
+        const std::string name = candidates->item(row)->text().toStdString();
+        if (std::find(game_.ownModelList.begin(), game_.ownModelList.end(), name) != game_.ownModelList.end()) continue;
+        const bool wasPicked = candidates->currentRow() == row;
+        delete candidates->takeItem(row);
+        if (wasPicked) {
+            candidates->clearSelection();
+            candidates->setCurrentRow(-1);
+        }
     }
 }
 

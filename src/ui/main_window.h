@@ -19,6 +19,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QToolButton;
 
@@ -120,6 +121,11 @@ private:
     void rebuildModelChangeCandidates();
     // Fills a list with the names of every car of the player, in table order.
     void fillWithOwnModels(QListWidget* list);
+    // The model-change list keeps its own choice and order of cars; a car no longer in the table
+    // leaves it, and the other items keep their pick, which names the car itself.
+    void dropStoppedCarsFromModelChangeList();
+    // A pick in the car list picks the same car in the model-change list, when that list offers it.
+    void followInModelChangeList(const QListWidgetItem* picked);
     void refreshCompanyFilterNames();
     void tell(const QString& message);
     bool ask(const QString& question);

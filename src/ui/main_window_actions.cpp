@@ -151,9 +151,15 @@ void MainWindow::wirePlayerActions() {
         });
     }
 
-    connect(ownModels_, &QListWidget::currentRowChanged, this, [this](int row) { after(showCarInfo(game_, row)); });
+    // The car panel and the model-change list follow the car picked, by the pressed item itself
+    // and never by what the list held before the press. A press on the car already held moves no
+    // row, so it reaches the model-change list through the press alone.
+    connect(ownModels_, &QListWidget::currentRowChanged, this, [this](int row) {
+        after(showCarInfo(game_, row));
+        followInModelChangeList(ownModels_->item(row));
+    });
+    connect(ownModels_, &QListWidget::itemPressed, this, &MainWindow::followInModelChangeList);
     ownModels_->installEventFilter(this);
-    ownModels_->viewport()->installEventFilter(this);
     for (auto [arrow, direction] : {std::pair{price_.up, Arrow::Up}, std::pair{price_.down, Arrow::Down}})
         connect(arrow, &QToolButton::clicked, this, [this, direction = direction] {
             pressPriceArrow(game_, selectedRow(ownModels_), direction);
@@ -167,16 +173,15 @@ void MainWindow::wirePlayerActions() {
     connect(stopProduction_, &QPushButton::clicked, this, [this] { stopProduction(static_cast<int>(StopGesture::Button)); });
 }
 
+void MainWindow::followInModelChangeList(const QListWidgetItem* picked) {
+    if (!picked) return;
+    QListWidget* candidates = panels_->modelChangeCandidateList();
+    // That list's own pick then runs and shows the car's model-change figures.
+    const QList<QListWidgetItem*> found = candidates->findItems(picked->text(), Qt::MatchExactly);
+    if (!found.isEmpty()) candidates->setCurrentItem(found.front());
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ownModels_->viewport() && event->type() == QEvent::MouseButtonPress) {
-        // Any press in the car list picks the car it held before the press in the model-change
-        // list too, when that list offers it; that list's own pick then runs.
-        const QListWidgetItem* held = ownModels_->currentItem();
-        const QString name = held && held->isSelected() ? held->text() : QString();
-        QListWidget* candidates = panels_->modelChangeCandidateList();
-        const QList<QListWidgetItem*> found = candidates->findItems(name, Qt::MatchExactly);
-        if (!name.isEmpty() && !found.isEmpty()) candidates->setCurrentItem(found.front());
-    }
     if (watched == ownModels_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

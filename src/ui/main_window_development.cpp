@@ -72,12 +72,16 @@ void MainWindow::wireDevelopmentAndLists() {
     connect(w.startNewCar, &QPushButton::clicked, this, &MainWindow::startNewCar);
 
     QListWidget* candidates = panels_->modelChangeCandidateList();
+    // The car list follows every pick here, by keys as by a press; a press on the car already held
+    // moves no item, so it reaches the car list through the press alone. A pick from code (one in
+    // the car list) runs the list's click as the player's own does.
     connect(candidates, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { pickOwnModel(item->text().toStdString()); });
-    // A pick from code (a press in the car list) runs the list's click as the player's own does.
     connect(candidates, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (!item) return;
-        showModelChangeInfo(game_, item->text().toStdString());
+        const std::string name = item->text().toStdString();
+        showModelChangeInfo(game_, name);
         refresh();
+        pickOwnModel(name);
     });
     connect(w.startModelChange, &QPushButton::clicked, this, &MainWindow::startModelChange);
 
@@ -174,6 +178,8 @@ void MainWindow::openManagerDialog(ManagerPost post) {
     if (!managerDialog_) {
         managerDialog_ = new ManagerDialog(game_, this);
         managerDialog_->talk().setMessenger([this](const QString& message) { tell(message); });
+        // The post's name and ability on the panel follow a dismissal while the dialog is open.
+        connect(managerDialog_, &ManagerDialog::postChanged, this, &MainWindow::refresh);
     }
     managerDialog_->openFor(post);
     refresh();

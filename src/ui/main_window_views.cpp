@@ -154,19 +154,22 @@ void MainWindow::saveGame() { files_->save(game_); }
 
 void MainWindow::openSavedGame() {
     if (files_->load(game_)) {
-        // Both lists hold every car after a load; the model-change panel narrows its own again
-        // when the player next opens it.
+        // The lists are emptied before they are filled again, so none holds a pick of the game
+        // before. Both car lists hold every car after a load; the model-change panel narrows its
+        // own again when the player next opens it.
+        for (QListWidget* list : {ownModels_, panels_->adModelList(), panels_->unassignedStaffList()}) clearList(list);
         fillWithOwnModels(panels_->modelChangeCandidateList());
-        gh::rebuildAdModelList(game_);
         refresh();
         nextMonth_->setEnabled(true);
         save_->setEnabled(true);
     }
-    // Every load, however it ends, leaves the small layout's two frames closed.
+    // Every load, however it ends, leaves the small layout's two frames closed and the focus on
+    // "生産中止", away from "開く".
     if (layout_ == ScreenLayout::Small800x600) {
         fileFrame_->hide();
         carInfoFrame_->hide();
     }
+    stopProduction_->setFocus();
 }
 
 void MainWindow::openSavedGameInstead() {

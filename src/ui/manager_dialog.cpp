@@ -75,6 +75,7 @@ void ManagerDialog::appoint() {
 void ManagerDialog::dismiss() {
     dismissManager(game_, post_);
     showCandidates();
+    emit postChanged();
 }
 
 }  // namespace gh::ui

@@ -30,6 +30,10 @@ public:
     QPushButton* dismissButton() const { return dismiss_; }
     QPushButton* closeButton() const { return close_; }
 
+signals:
+    // A post holder was dismissed while the dialog stays open: the player's panel changed.
+    void postChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

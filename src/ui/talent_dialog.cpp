@@ -96,8 +96,12 @@ void TalentDialog::tick() {
 void TalentDialog::stop(int reel) {
     const TalentOutcome outcome = stopReel(game_, reels_, reel);
     showReels();
+    // The message stands over the stopped reels and the ability it names; the reset follows.
     tellAll(outcome);
-    if (outcome.created) emit created();
+    if (!outcome.created) return;
+    clearTalentReels(reels_);
+    showReels();
+    emit created();
 }
 
 void TalentDialog::closeWindow() {

@@ -6,6 +6,7 @@
 #include "actions/production_stop.h"
 #include "actions/panel_controls.h"
 #include "actions/toolbar.h"
+#include "player/projects.h"
 
 using namespace gh;
 using test::addOwnCar;
@@ -57,6 +58,26 @@ TEST(ProductionStop, ACarThatLeftTheTableIsNotThereToStop) {
     const Grid before = game.modelTable(PlayerCompany);
     EXPECT_EQ(stopProduction(game, 1), gone::Model);
     EXPECT_EQ(game.modelTable(PlayerCompany), before);
+}
+
+// The advertising list names the cars by place: after a stop it must name the later cars at their
+// new places, or a car that still exists would be answered as gone.
+TEST(ProductionStop, TheAdvertisingListFollowsTheCarTable) {
+    Game game = test::newGame(3);
+    addOwnCar(game, "Beta", "0.5", "210", "25");
+    addOwnCar(game, "Gamma", "0.5", "220", "35");
+    rebuildAdModelList(game);
+    EXPECT_EQ(stopProduction(game, 1), "");
+    const std::vector<std::string> cars{game.modelTable(PlayerCompany).text(1, model::ModelName), "Gamma"};
+    EXPECT_EQ(game.ownModelList, cars);
+    EXPECT_EQ(game.adModelList, cars);
+    EXPECT_EQ(showAdModel(game, 1), "");
+    EXPECT_EQ(game.adInfo.text(5, 1), "220");
+    EXPECT_EQ(game.panel.selectedModelAdSpend, "35");
+    // The month's own refill (an automatic new car) takes the advertising list along by the same rule.
+    addOwnCar(game, "Delta", "0");
+    refillOwnModelList(game);
+    EXPECT_EQ(game.adModelList, game.ownModelList);
 }
 
 TEST(CarInfo, ShowsTheFiguresAndTheProjectStatus) {

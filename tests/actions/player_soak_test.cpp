@@ -131,7 +131,8 @@ private:
                 startTalentCreation(game, reels_, yes);
                 for (int tries = 0; tries < 8 && reels_.timerRunning; ++tries) {
                     spinReels(game, reels_);
-                    stopReel(game, reels_, below(ReelCount));
+                    // The window clears the reels once its message about the person is read.
+                    if (stopReel(game, reels_, below(ReelCount)).created) clearTalentReels(reels_);
                 }
                 break;
             }

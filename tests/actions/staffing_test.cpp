@@ -44,7 +44,8 @@ TEST(Hiring, TakesTheContactFromThePoolIntoTheStaffAndTheUnassignedList) {
     EXPECT_EQ(game.staffList(PlayerCompany).rows(), staff + 1);
 }
 
-TEST(Hiring, AContactWhoLeftThePoolIsNotHired) {
+// The refusal clears the contact as a hire does, so the panel offers him no more.
+TEST(Hiring, AContactWhoLeftThePoolIsNotHiredNorOfferedAgain) {
     Game game = test::newGame(7);
     game.talentPool.setText(500, person::PersonName, "唯一の人");
     contact(game, 500);
@@ -53,7 +54,13 @@ TEST(Hiring, AContactWhoLeftThePoolIsNotHired) {
     EXPECT_EQ(hireApplicant(game), gone::Applicant);
     EXPECT_EQ(game.staffList(PlayerCompany), before.staffList(PlayerCompany));
     EXPECT_EQ(game.unassignedStaff, before.unassignedStaff);
-    EXPECT_EQ(game.panel.applicantName, before.panel.applicantName);
+    EXPECT_EQ(game.talentPool, before.talentPool);
+    EXPECT_EQ(game.panel.applicantName, "");
+    EXPECT_EQ(game.panel.applicantAbility, "");
+    EXPECT_EQ(game.panel.applicantSalary, "");
+    EXPECT_EQ(game.panel.applicantAge, before.panel.applicantAge);
+    EXPECT_EQ(hirePrompt(game).kind, Prompt::Kind::Nothing);
+    EXPECT_EQ(hireApplicant(game), "");
 }
 
 TEST(Hiring, OfTwoPoolNamesakesTheFirstLeavesWithTheContactsFigures) {

@@ -53,6 +53,17 @@ TEST(TalentCreation, FiveStoppedReelsMakeAPersonForAHundred) {
         EXPECT_EQ(f.game.unassignedStaff.back(), "@新人");
         EXPECT_EQ(f.game.unassignedStaffCopy.back(), "@新人");
         EXPECT_EQ(f.game.panel.cash, "-70") << "the cash is not tested first";
+        EXPECT_TRUE(f.reels.idle());
+        EXPECT_TRUE(f.reels.closeEnabled);
+        // The message is read over the person made: the stopped reels, his ability and his name.
+        EXPECT_EQ(f.reels.ability, c.ability);
+        EXPECT_EQ(f.reels.name, "新人");
+        for (int i = 0; i < ReelCount; ++i) {
+            EXPECT_FALSE(f.reels.stopEnabled[static_cast<std::size_t>(i)]);
+            EXPECT_TRUE(f.reels.frozenShown[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(f.reels.frozen[static_cast<std::size_t>(i)], std::to_string(c.value));
+        }
+        clearTalentReels(f.reels);
         EXPECT_EQ(f.reels.ability, "50");
         EXPECT_EQ(f.reels.name, "");
         EXPECT_TRUE(f.reels.idle());

@@ -73,8 +73,8 @@ TEST(AutoHire, TakesTheShownTextsAndTheFirstPoolRowOfTheName) {
     EXPECT_EQ(f.game.panel.applicantAge, "33");
 }
 
-// A rival may have hired the shown person from the pool since: he is not hired twice, and stays
-// shown until the next contact.
+// A rival may have hired the shown person from the pool since: he is not hired twice, and the
+// refusal clears him from the panel as a hire would.
 TEST(AutoHire, AnApplicantGoneFromThePoolIsNotHired) {
     PlayerFixture f;
     showApplicant(f.game, "誰か", "90");
@@ -83,7 +83,8 @@ TEST(AutoHire, AnApplicantGoneFromThePoolIsNotHired) {
     EXPECT_TRUE(f.game.unassignedStaff.empty());
     EXPECT_TRUE(f.game.unassignedStaffCopy.empty());
     EXPECT_EQ(f.game.talentPool.rows(), 5);
-    EXPECT_EQ(f.game.panel.applicantName, "誰か");
+    EXPECT_EQ(f.game.panel.applicantName, "");
+    EXPECT_EQ(f.game.panel.applicantAbility, "");
 }
 
 TEST(AutoHire, NoApplicantNoHire) {

@@ -147,6 +147,28 @@ private slots:
         QCOMPARE(f.w().managerButtons.size(), std::size_t{8});
     }
 
+    // The panel's post labels follow a dismissal while the dialog is still open.
+    void aDismissalInTheAppointmentDialogShowsOnThePanelAtOnce() {
+        Window f;
+        f.game.panel.techManagerName = "技術太郎";
+        f.game.panel.techManagerAbility = "77";
+        f.window->refresh();
+        f.window->pressToolbarButton(9);
+        const auto shown = [&] {
+            QStringList texts;
+            for (const QLabel* label : f.window->panels().panel(Panel::Technology)->findChildren<QLabel*>()) texts << label->text();
+            return texts;
+        };
+        QVERIFY(shown().contains("技術太郎") && shown().contains("77"));
+        whileOpen<ManagerDialog>(*f.window, [&] { f.w().managerButtons[5]->click(); }, [&](ManagerDialog& dialog) {
+            dialog.dismissButton()->click();
+            QVERIFY(dialog.isVisible());
+            QVERIFY(!shown().contains("技術太郎"));
+            QVERIFY(!shown().contains("77"));
+            QVERIFY(shown().contains("0"));
+        });
+    }
+
     void theToolbarOpensTheTalentAndShareDialogs() {
         Window f;
         f.game.sheet.setText(sheet::SharePrice, 2, "");

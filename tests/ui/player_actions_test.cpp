@@ -154,17 +154,100 @@ private slots:
         QCOMPARE(told.size(), 1);
     }
 
-    void aPressInTheCarListPicksTheHeldCarForAModelChange() {
+    // The car list and the model-change list pick the same car whichever of them the player uses,
+    // and the model change renews the car the car panel shows.
+    void aPressInTheCarListActsOnTheCarItLandsOn() {
         Game game = newGame();
         addCar(game, "Beta", "25");
         MainWindow window(game);
+        QStringList asked;
+        window.setQuestioner([&](const QString& q) { asked << q; return false; });
         window.pressToolbarButton(7);
         QListWidget* candidates = window.panels().modelChangeCandidateList();
         QCOMPARE(candidates->count(), 2);  // the first car's freshness 1 and Beta's 0.5
         QListWidget* cars = window.ownModelList();
+        const QString first = cars->item(0)->text();
+        const auto press = [](QListWidget* list, int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        };
+
         cars->setCurrentRow(1);
-        QTest::mouseClick(cars->viewport(), Qt::LeftButton, {}, cars->visualItemRect(cars->item(0)).center());
+        QVERIFY(candidates->currentItem());
         QCOMPARE(candidates->currentItem()->text(), QString("Beta"));
+        press(cars, 0);
+        QCOMPARE(cars->currentRow(), 0);
+        QVERIFY(candidates->currentItem());
+        QCOMPARE(candidates->currentItem()->text(), first);
+        QTest::mouseClick(window.panels().widgets().startModelChange, Qt::LeftButton);
+        QCOMPARE(asked, QStringList{first + "をモデルチェンジします。"});
+
+        const int beta = candidates->row(candidates->findItems("Beta", Qt::MatchExactly).front());
+        press(candidates, beta);
+        QCOMPARE(cars->currentRow(), 1);
+        // A pick by the keys follows too.
+        candidates->setCurrentRow(candidates->row(candidates->findItems(first, Qt::MatchExactly).front()));
+        QCOMPARE(cars->currentRow(), 0);
+        press(candidates, beta);
+        QCOMPARE(cars->currentRow(), 1);
+        QCOMPARE(game.carInfo.text(11, 1), std::string("普通車"));
+        QCOMPARE(game.carInfo.text(3, 1), std::string("200"));
+        // A press on the car already held picks it again in a model-change list rebuilt since.
+        window.pressToolbarButton(7);
+        QVERIFY(!candidates->currentItem());
+        press(cars, 1);
+        QVERIFY(candidates->currentItem());
+        QCOMPARE(candidates->currentItem()->text(), QString("Beta"));
+    }
+
+    // After a stop, no list of the player's cars shows the stopped car or holds a pick that now
+    // names another car; a later car is still found.
+    void everyCarListFollowsAProductionStop() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        addCar(game, "Gamma", "35");
+        MainWindow window(game);
+        QStringList told;
+        window.setMessenger([&](const QString& m) { told << m; });
+        window.setQuestioner([](const QString&) { return true; });
+        window.pressToolbarButton(7);
+        QListWidget* candidates = window.panels().modelChangeCandidateList();
+        window.pressToolbarButton(5);
+        QListWidget* ads = window.panels().adModelList();
+        ads->setCurrentRow(1);
+        window.ownModelList()->setCurrentRow(1);
+        QTest::mouseClick(window.stopProductionButton(), Qt::LeftButton);
+        QCOMPARE(window.ownModelList()->count(), 2);
+
+        const QString first = window.ownModelList()->item(0)->text();
+        QStringList shown;
+        for (int i = 0; i < ads->count(); ++i) shown << ads->item(i)->text();
+        QCOMPARE(shown, (QStringList{first, "Gamma"}));
+        QVERIFY(ads->selectedItems().isEmpty());
+        QCOMPARE(candidates->count(), 2);
+        QVERIFY(candidates->findItems("Beta", Qt::MatchExactly).isEmpty());
+        QVERIFY(candidates->selectedItems().isEmpty());
+        ads->setCurrentRow(1);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join("\n")));
+        QCOMPARE(game.panel.selectedModelAdSpend, std::string("35"));
+    }
+
+    // The month's refill of the car list (the automation's new car) leaves no car picked, so an
+    // arrow pressed afterwards changes no car.
+    void theCarListRefilledByTheMonthHoldsNoPick() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        MainWindow window(game);
+        QListWidget* cars = window.ownModelList();
+        cars->setCurrentRow(1);
+        addCar(game, "Gamma", "35");
+        window.refresh();
+        QCOMPARE(cars->count(), 3);
+        QVERIFY(cars->selectedItems().isEmpty());
+        QVERIFY(!cars->currentItem());
+        const Grid before = game.modelTable(PlayerCompany);
+        QTest::mouseClick(window.priceUpDown().down, Qt::LeftButton);
+        QTest::mouseClick(window.adBudgetUpDown().up, Qt::LeftButton);
+        QVERIFY(game.modelTable(PlayerCompany) == before);
     }
 
     void advertisingPickAndBars() {

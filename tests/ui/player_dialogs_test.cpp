@@ -163,7 +163,17 @@ private slots:
         game.panel.cash = "30";
         TalentDialog dialog(game);
         QStringList told;
-        dialog.talk().setMessenger([&](const QString& message) { told << message; });
+        // What the dialog shows while its message is read: the ability, the five reels, the name.
+        QStringList abilityWhileTold, nameWhileTold;
+        QList<int> reelSumWhileTold;
+        dialog.talk().setMessenger([&](const QString& message) {
+            told << message;
+            abilityWhileTold << dialog.abilityLabel()->text();
+            nameWhileTold << dialog.nameBox()->text();
+            int sum = 0;
+            for (int reel = 0; reel < ReelCount; ++reel) sum += dialog.reelLabel(reel)->text().toInt();
+            reelSumWhileTold << sum;
+        });
         dialog.talk().setQuestioner([](const QString&) { return true; });
         dialog.show();
         QCOMPARE(dialog.timer()->interval(), 10);
@@ -174,6 +184,9 @@ private slots:
         QVERIFY(!dialog.timer()->isActive());
 
         told.clear();
+        abilityWhileTold.clear();
+        nameWhileTold.clear();
+        reelSumWhileTold.clear();
         QTest::keyClicks(dialog.nameBox(), "Rookie");
         dialog.createButton()->click();
         QVERIFY(told.isEmpty());
@@ -197,6 +210,12 @@ private slots:
         }
         QCOMPARE(told.size(), 1);
         QVERIFY(told.front().startsWith("人材が作成されました。\n名前:Rookie\n能力:"));
+        // The message stands over the stopped reels and the ability it names; the reset follows.
+        const QString ability = told.front().section("能力:", 1);
+        QCOMPARE(abilityWhileTold, QStringList{ability});
+        QCOMPARE(nameWhileTold, QStringList{"Rookie"});
+        QCOMPARE(reelSumWhileTold, QList<int>{ability.toInt() - 50});
+        QCOMPARE(QString::fromStdString(game.staffList(PlayerCompany).text(staffRows, person::Ability)), ability);
         QCOMPARE(game.staffList(PlayerCompany).rows(), staffRows + 1);
         QCOMPARE(game.unassignedStaff.back(), std::string("@Rookie"));
         QCOMPARE(game.panel.cash, std::string("-70"));
