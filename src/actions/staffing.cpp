@@ -13,6 +13,8 @@ namespace {
 constexpr int FirstPoolRow = 0;
 constexpr int FirstStaffRow = 1;
 
+constexpr const char* UnassignedListFull = "未配属の社員がいっぱいのため、これ以上登用できません。";
+
 int firstPoolRowNamed(const Grid& pool, const std::string& name) {
     for (int row = FirstPoolRow; row < pool.rows(); ++row)
         if (pool.text(row, person::PersonName) == name) return row;
@@ -37,6 +39,7 @@ std::string hireApplicant(Game& game) {
     if (panel.applicantName.empty()) return {};
     const int poolRow = firstPoolRowNamed(game.talentPool, panel.applicantName);
     if (poolRow < 0) return gone::Applicant;
+    if (game.unassignedStaff.size() >= UnassignedStaffLimit) return UnassignedListFull;
     std::vector<std::string> cells(person::Cols);
     cells[person::PersonName] = panel.applicantName;
     cells[person::Ability] = panel.applicantAbility;
