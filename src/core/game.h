@@ -57,6 +57,8 @@ struct ReportTables {
 // The list box that shows the player's unassigned staff counts its items in 16 bits, and a game
 // file holds no more: the list takes nobody beyond this.
 constexpr std::size_t UnassignedStaffLimit = 32767;
+// The market's demand factor before any month has computed one.
+constexpr double StartingDemandFactor = 1.0;
 
 struct Game {
     Game() = default;
@@ -136,7 +138,7 @@ struct Game {
 
     // Numbers the main window keeps between the monthly steps.
     double priceReference = 400;
-    double demandFactor = 1.0;
+    double demandFactor = StartingDemandFactor;
     double materialPriceIndexCopy = 1.0;
 
     Grid& staffList(int company) { return staffLists.at(company - 1); }

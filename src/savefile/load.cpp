@@ -278,6 +278,11 @@ void apply(Game& game, SavedGame&& saved) {
 
     copyCells(game.playerStatement, saved.statement, 1, StatementRows, 1, StatementColumns);
     copyCells(game.marketFigures, saved.settings, 0, SettingsRows - 1, 0, SettingsColumns - 1);
+    // The rivals' next month sells with the factor the saved game's last month computed, never with
+    // one left by a game played before in this process. A game saved before its first month has
+    // computed none and plays that month with the start-up's.
+    const std::string& factor = saved.settings.text(figures::DemandFactorRow, figures::DemandFactorCol);
+    game.demandFactor = factor.empty() ? StartingDemandFactor : *parseCellNumber(factor);
     game.autoSwitch = saved.autoSwitch;
     game.autoLevel = saved.autoLevel;
 

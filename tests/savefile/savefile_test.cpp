@@ -374,6 +374,25 @@ TEST(GameLoad, FileEndingRightAfterItsLastValueLoads) {
     EXPECT_TRUE(sameFile(encodeGame(loaded), file));
 }
 
+TEST(GameLoad, DemandFactorIsTheOneTheSavedGameComputed) {
+    Game saved = test::richGame();
+    saved.marketFigures.setNumber(figures::DemandFactorRow, figures::DemandFactorCol, 0.75);
+    saved.demandFactor = 0.75;
+    std::string file = encodeGame(saved);
+
+    Game other = test::savableNewGame(5);
+    other.demandFactor = 0.2;  // left by the game played before
+    decodeGameInto(other, file);
+    EXPECT_EQ(other.demandFactor, 0.75);
+
+    // A game saved before its first month has computed none: the start-up's factor.
+    Game fresh = test::savableNewGame(6);
+    ASSERT_EQ(fresh.marketFigures.text(figures::DemandFactorRow, figures::DemandFactorCol), "");
+    other.demandFactor = 0.2;
+    decodeGameInto(other, encodeGame(fresh));
+    EXPECT_EQ(other.demandFactor, 1.0);
+}
+
 class GameFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
