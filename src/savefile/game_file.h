@@ -15,10 +15,10 @@ constexpr std::size_t RecordLength = 25;
 constexpr std::size_t MaxTextBytes = 23;
 
 // No figure of a played game comes anywhere near this: money is counted in 億円 and cars one by
-// one, and a whole game of the largest market stays many orders of magnitude below it. Yet it is
-// far enough below the largest double that products of three such figures stay finite, so a game
-// whose figures keep within it can play its months, and every figure within it has a number text
-// that reads back. The save refuses a figure beyond it, and so does the load.
+// one, and a hundred years of the largest market with every department automatic keep every figure
+// below 1E+8. Yet it is far enough below the largest double that products of three such figures
+// stay finite, so a game whose figures keep within it can play its months, and every figure within
+// it has a number text that reads back. The save refuses a figure beyond it, and so does the load.
 constexpr double FigureLimit = 1e100;
 
 // A whole number the file holds (a row count, a month, a switch, ...), with the range that both
