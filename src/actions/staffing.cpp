@@ -37,9 +37,11 @@ Prompt hirePrompt(const Game& game) {
 std::string hireApplicant(Game& game) {
     Dashboard& panel = game.panel;
     if (panel.applicantName.empty()) return {};
+    // He would join the unassigned staff, and that list takes nobody beyond its limit; he stays
+    // on the panel for when there is room.
+    if (game.unassignedStaff.size() >= UnassignedStaffLimit) return UnassignedListFull;
     const int poolRow = firstPoolRowNamed(game.talentPool, panel.applicantName);
     if (poolRow < 0) return gone::Applicant;
-    if (game.unassignedStaff.size() >= UnassignedStaffLimit) return UnassignedListFull;
     std::vector<std::string> cells(person::Cols);
     cells[person::PersonName] = panel.applicantName;
     cells[person::Ability] = panel.applicantAbility;
