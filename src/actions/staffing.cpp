@@ -13,6 +13,8 @@ namespace {
 constexpr int FirstPoolRow = 0;
 constexpr int FirstStaffRow = 1;
 
+constexpr const char* UnassignedListFull = "未配属の社員がいっぱいのため、これ以上登用できません。";
+
 int firstPoolRowNamed(const Grid& pool, const std::string& name) {
     for (int row = FirstPoolRow; row < pool.rows(); ++row)
         if (pool.text(row, person::PersonName) == name) return row;
@@ -42,6 +44,9 @@ Prompt hirePrompt(const Game& game) {
 std::string hireApplicant(Game& game) {
     Dashboard& panel = game.panel;
     if (panel.applicantName.empty()) return {};
+    // He would join the unassigned staff, and that list takes nobody beyond its limit; he stays
+    // on the panel for when there is room.
+    if (game.unassignedStaff.size() >= UnassignedStaffLimit) return UnassignedListFull;
     const int poolRow = firstPoolRowNamed(game.talentPool, panel.applicantName);
     if (poolRow < 0) {
         // He cannot be hired any more; left on the panel, he would be asked for and refused again

@@ -51,6 +51,9 @@ TalentOutcome startTalentCreation(Game& game, TalentReels& reels,
     const Grid& staff = game.staffList(PlayerCompany);
     for (int row = 1; row < staff.rows(); ++row)
         if (staff.text(row, person::PersonName) == name) outcome.messages.push_back("同じ名前がすでに存在します。");
+    // The new person joins the unassigned staff, and that list takes nobody beyond its limit.
+    if (outcome.messages.empty() && game.unassignedStaff.size() >= UnassignedStaffLimit)
+        outcome.messages.push_back("未配属の社員がいっぱいのため、これ以上人材を作成できません。");
     if (!outcome.messages.empty()) return outcome;
     reels.stopEnabled.fill(true);
     reels.closeEnabled = false;

@@ -2,6 +2,7 @@
 // The whole state of one game. Rules take Game& and read and write these tables; nothing lives in
 // globals, so two games in one process (a load checked into a fresh state, a test) never meet.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ struct ReportTables {
     // company data. At most one is visible.
     std::array<bool, 5> pageVisible{};
 };
+
+// The list box that shows the player's unassigned staff counts its items in 16 bits, and a game
+// file holds no more: the list takes nobody beyond this.
+constexpr std::size_t UnassignedStaffLimit = 32767;
+// The market's demand factor before any month has computed one.
+constexpr double StartingDemandFactor = 1.0;
 
 struct Game {
     Game() = default;
@@ -131,7 +138,7 @@ struct Game {
 
     // Numbers the main window keeps between the monthly steps.
     double priceReference = 400;
-    double demandFactor = 1.0;
+    double demandFactor = StartingDemandFactor;
     double materialPriceIndexCopy = 1.0;
 
     Grid& staffList(int company) { return staffLists.at(company - 1); }

@@ -17,6 +17,11 @@ std::string cellText(double value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     assert(ec == std::errc());
     std::string text(buffer, end);
+    // The few doubles next to the largest one round up to "1.79769313486232E+308", past every
+    // double, and that text would read back as no number. Their text takes the fifteen digits
+    // rounded toward zero instead, the largest text that still names a double.
+    if (text == "1.79769313486232e+308") text = "1.79769313486231e+308";
+    if (text == "-1.79769313486232e+308") text = "-1.79769313486231e+308";
     auto e = text.find('e');
     if (e == std::string::npos) return text;
     // "1e-05" -> "1E-05", "1.5e+15" -> "1.5E+15", "1e+100" stays three digits.

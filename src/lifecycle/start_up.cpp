@@ -53,7 +53,7 @@ void writeWelcomeLines(Game& game) {
 }  // namespace
 
 void startUp(Game& game) {
-    game.demandFactor = 1.0;
+    game.demandFactor = StartingDemandFactor;
     buildCompanySheet(game);
     stockSeed(game);
     fillFilterLists(game);

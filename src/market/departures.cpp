@@ -36,7 +36,8 @@ void staffDepartures(Game& game, TurnHost& host, int company) {
             const std::string offeredSalary = cellText(2 * staff.number(row, person::Salary));
             const std::string question = companyName + "社の" + name + "(能力：" + ability + ",給与：" + offeredSalary +
                                          ")が雇ってほしいとたずねてきています。雇いますか？";
-            if (host.askYesNo(question)) {
+            // The player's list of unassigned staff takes nobody beyond its limit: he is not asked.
+            if (game.unassignedStaff.size() < UnassignedStaffLimit && host.askYesNo(question)) {
                 game.staffList(PlayerCompany).addRow({name, ability, offeredSalary, "", ""});
                 game.unassignedStaffCopy.push_back(name);
                 game.unassignedStaff.push_back(name);

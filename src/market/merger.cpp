@@ -1,5 +1,6 @@
 // A weak rival absorbed by another live company, the player's included: its staff, its models and
 // seven of its figures go to the acquirer, and it becomes a failed company.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -64,6 +65,12 @@ bool merge(Game& game, TurnHost& host, int company) {
     const int k = valueColumn(acquirer);
 
     Grid& staff = game.staffList(company);
+    // The player's list of unassigned staff takes nobody beyond its limit; those it has no room
+    // for leave the game.
+    if (acquirer == PlayerCompany) {
+        const std::size_t room = UnassignedStaffLimit - std::min(game.unassignedStaff.size(), UnassignedStaffLimit);
+        if (static_cast<std::size_t>(staff.rows() - 1) > room) staff.setRows(static_cast<int>(room) + 1);
+    }
     appendRows(staff, game.staffList(acquirer));
     if (acquirer == PlayerCompany)
         for (int row = 1; row < staff.rows(); ++row) game.unassignedStaff.push_back(staff.text(row, person::PersonName));

@@ -37,7 +37,10 @@ char* RecordWriter::newRecord() {
     return bytes_.data() + bytes_.size() - RecordLength;
 }
 
-void RecordWriter::number(double value) {
+void RecordWriter::number(double value, std::string_view what) {
+    if (!std::isfinite(value) || std::fabs(value) > FigureLimit)
+        throw GameFileError(std::string(what) + "の値（" + (std::isfinite(value) ? cellText(value) : "無限大") +
+                            "）が大きすぎます（絶対値" + cellText(FigureLimit) + "まで）。");
     std::memcpy(newRecord(), &value, sizeof value);
 }
 
@@ -45,7 +48,30 @@ void RecordWriter::numberText(std::string_view text, std::string_view what) {
     auto value = parseCellNumber(text);
     if (!value)
         throw GameFileError(std::string(what) + "が数値ではありません（「" + std::string(text) + "」）。");
-    number(*value);
+    number(*value, what);
+}
+
+namespace {
+
+std::string outOfRange(const CountLimit& limit) {
+    return "範囲（" + std::to_string(limit.minimum) + "〜" + std::to_string(limit.maximum) + "）の整数ではありません。";
+}
+
+}  // namespace
+
+void RecordWriter::count(double value, const CountLimit& limit) {
+    if (!(value == std::floor(value) && value >= static_cast<double>(limit.minimum) &&
+          value <= static_cast<double>(limit.maximum)))
+        throw GameFileError(std::string(limit.what) + "（" + (std::isfinite(value) ? cellText(value) : "無限大") + "）が" +
+                            outOfRange(limit));
+    std::memcpy(newRecord(), &value, sizeof value);
+}
+
+void RecordWriter::countText(std::string_view text, const CountLimit& limit) {
+    auto value = parseCellNumber(text);
+    if (!value)
+        throw GameFileError(std::string(limit.what) + "が数値ではありません（「" + std::string(text) + "」）。");
+    count(*value, limit);
 }
 
 void RecordWriter::text(std::string_view utf8, std::string_view what) {
@@ -61,48 +87,64 @@ void RecordWriter::text(std::string_view utf8, std::string_view what) {
     std::memcpy(record + 2, bytes->data(), bytes->size());
 }
 
-void RecordReader::fail(std::string_view problem) const {
-    throw GameFileError("セーブファイルが壊れています（" + std::string(section_) + "、" + std::to_string(next_ + 1) +
+void RecordReader::failAt(std::string_view section, std::uint64_t record, std::string_view problem) const {
+    throw GameFileError("セーブファイルが壊れています（" + std::string(section) + "、" + std::to_string(record + 1) +
                         "番目の記録）：" + std::string(problem));
 }
 
-void RecordReader::require(std::uint64_t records) const {
-    if (records > remaining()) fail("ファイルが途中で終わっています。");
+void RecordReader::fail(std::string_view problem) const { failAt(section_, next_, problem); }
+
+void RecordReader::require(std::initializer_list<Stretch> ahead) const {
+    const std::uint64_t inFile = next_ + remaining();
+    std::uint64_t end = next_;
+    for (const Stretch& stretch : ahead) {
+        if (stretch.records > inFile - end) failAt(stretch.section, inFile, "ファイルが途中で終わっています。");
+        end += stretch.records;
+    }
 }
 
-const char* RecordReader::record() {
-    require(1);
-    const char* start = bytes_.data() + next_ * RecordLength;
+const char* RecordReader::record(std::size_t valueBytes) {
+    const std::uint64_t start = next_ * RecordLength;
+    if (next_ >= (bytes_.size() + RecordLength - 1) / RecordLength || bytes_.size() - start < valueBytes)
+        fail("ファイルが途中で終わっています。");
     ++next_;
-    return start;
+    return bytes_.data() + start;
 }
 
 double RecordReader::number() {
     double value;
-    std::memcpy(&value, record(), sizeof value);
+    std::memcpy(&value, record(sizeof value), sizeof value);
     if (!std::isfinite(value)) {
         --next_;
         fail("数値が正しくありません。");
     }
+    if (std::fabs(value) > FigureLimit) {
+        --next_;
+        fail("数値 " + cellText(value) + " はどのゲームにも現れない大きさです。");
+    }
     return value;
 }
 
-std::int64_t RecordReader::count(std::int64_t minimum, std::int64_t maximum) {
+std::int64_t RecordReader::count(const CountLimit& limit) {
     double value = number();
-    if (value != std::floor(value) || value < static_cast<double>(minimum) || value > static_cast<double>(maximum)) {
+    if (value != std::floor(value) || value < static_cast<double>(limit.minimum) ||
+        value > static_cast<double>(limit.maximum)) {
         --next_;
-        fail("値 " + cellText(value) + " が範囲（" + std::to_string(minimum) + "〜" + std::to_string(maximum) +
-             "）の整数ではありません。");
+        fail(std::string(limit.what) + "の値 " + cellText(value) + " が" + outOfRange(limit));
     }
     return static_cast<std::int64_t>(value);
 }
 
 std::string RecordReader::text() {
-    const auto* start = reinterpret_cast<const unsigned char*>(record());
+    const auto* start = reinterpret_cast<const unsigned char*>(record(2));
     std::size_t length = start[0] | (std::size_t{start[1]} << 8);
     if (length > MaxTextBytes) {
         --next_;
         fail("文字列の長さ " + std::to_string(length) + " が" + std::to_string(MaxTextBytes) + "バイトを超えています。");
+    }
+    if (bytes_.size() - (next_ - 1) * RecordLength < 2 + length) {
+        --next_;
+        fail("ファイルが途中で終わっています。");
     }
     auto text = fromCodePage932({reinterpret_cast<const char*>(start) + 2, length});
     if (!text) {

@@ -4,6 +4,7 @@
 // carries no header and no count of its own; its structure is the order of its sections.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,26 @@ namespace gh::savefile {
 
 constexpr std::size_t RecordLength = 25;
 constexpr std::size_t MaxTextBytes = 23;
+
+// No figure of a played game comes anywhere near this: money is counted in 億円 and cars one by
+// one, and a hundred years of the largest market with every department automatic keep every figure
+// below 1E+8. Yet it is far enough below the largest double that products of three such figures
+// stay finite, so a game whose figures keep within it can play its months, and every figure within
+// it has a number text that reads back. The save refuses a figure beyond it, and so does the load.
+constexpr double FigureLimit = 1e100;
+
+// A whole number the file holds (a row count, a month, a switch, ...), with the range that both
+// the save and the load allow it; `what` names it for the player.
+struct CountLimit {
+    std::string_view what;
+    std::int64_t minimum, maximum;
+};
+
+// A stretch of records that the counts read so far call for, named by its section.
+struct Stretch {
+    std::string_view section;
+    std::uint64_t records;
+};
 
 // A game that cannot be written, or a file that is not a whole, sound game. The message is the one
 // the player reads.
@@ -26,9 +47,13 @@ class RecordWriter {
 public:
     explicit RecordWriter(std::size_t expectedRecords = 0) { bytes_.reserve(expectedRecords * RecordLength); }
 
-    void number(double value);
+    // A figure within FigureLimit; `what` names it in the message when it is not.
+    void number(double value, std::string_view what = "数値");
     // A cell or caption that must hold a number; `what` names it in the message when it does not.
     void numberText(std::string_view text, std::string_view what);
+    // A whole number within its limit, given as a number or as the text of one.
+    void count(double value, const CountLimit& limit);
+    void countText(std::string_view text, const CountLimit& limit);
     // Any text; refused when it has no code page 932 form or needs more than 23 bytes.
     void text(std::string_view utf8, std::string_view what);
 
@@ -47,21 +72,28 @@ public:
     explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
 
     void beginSection(std::string_view name) { section_ = name; }
-    // Fails unless at least `records` more records follow.
-    void require(std::uint64_t records) const;
-    std::uint64_t remaining() const { return bytes_.size() / RecordLength - next_; }
+    // Fails unless the stretches that follow, in their order, are all in the file; the message
+    // names the section and the record where the file ends. Called with the stretches known so far,
+    // before a count sizes a table, so no table is made larger than the file can fill.
+    void require(std::initializer_list<Stretch> ahead) const;
+    // The records still to read. The file may end right after the last record's value: the bytes
+    // after a value carry no meaning.
+    std::uint64_t remaining() const { return (bytes_.size() + RecordLength - 1) / RecordLength - next_; }
 
-    // A finite number.
+    // A finite number within FigureLimit.
     double number();
-    // A whole number from minimum to maximum (a row count, a switch, a level, ...).
-    std::int64_t count(std::int64_t minimum, std::int64_t maximum);
+    // A whole number within its limit.
+    std::int64_t count(const CountLimit& limit);
+    std::int64_t count(std::int64_t minimum, std::int64_t maximum) { return count({"", minimum, maximum}); }
     // A text, converted from code page 932.
     std::string text();
 
     [[noreturn]] void fail(std::string_view problem) const;
 
 private:
-    const char* record();
+    // The next record, of which at least `valueBytes` are in the file.
+    const char* record(std::size_t valueBytes);
+    [[noreturn]] void failAt(std::string_view section, std::uint64_t record, std::string_view problem) const;
     std::string_view bytes_;
     std::uint64_t next_ = 0;  // the record to read next, counted from 0
     std::string_view section_;

@@ -20,6 +20,7 @@
 #include "savefile/game_file.h"
 #include "savefile/layout.h"
 #include "savefile/savefile.h"
+#include "savefile/text_figures.h"
 #include "talent/person.h"
 #include "turn/blocks.h"
 #include "world/league.h"
@@ -47,11 +48,6 @@ struct SavedGame {
     std::array<int, Departments> autoLevel{};
     Grid season{season::Rows, season::Cols};
 };
-
-// The records that follow the variable tables whatever the counts: the unassigned count, the panel,
-// the statement, the settings, the switches, the levels and the season points.
-constexpr std::uint64_t FixedTail = 1 + PanelRecords.size() + StatementRows * StatementColumns +
-                                    SettingsRows * SettingsColumns + 2 * Departments + season::Rows * season::Cols;
 
 [[noreturn]] void damaged(std::string_view section, const std::string& problem) {
     throw GameFileError("セーブファイルが壊れています（" + std::string(section) + "）：" + problem);
@@ -93,50 +89,6 @@ void readQueue(RecordReader& in, Grid& queue) {
             queue.setText(row, col, cellText(in.number()));
 }
 
-// Figures that the game keeps in text cells may be empty, but never other text.
-void checkNumberOrEmpty(const Grid& grid, int row, int col, std::string_view section) {
-    const std::string& text = grid.text(row, col);
-    if (!text.empty() && !parseCellNumber(text)) damaged(section, "数値の欄に「" + text + "」があります。");
-}
-
-// Figures that the monthly steps read as numbers every month.
-void checkNumber(const Grid& grid, int row, int col, std::string_view section) {
-    if (!parseCellNumber(grid.text(row, col))) damaged(section, "数値の欄に「" + grid.text(row, col) + "」があります。");
-}
-
-void checkFiguresInTexts(const SavedGame& saved) {
-    const std::string& difficulty = saved.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol);
-    if (difficulty != "1" && difficulty != "2" && difficulty != "3" && difficulty != "" && difficulty != "5")
-        damaged(section::SheetTexts, "難易度「" + difficulty + "」はありません。");
-    checkNumberOrEmpty(saved.sheet, sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol, section::SheetTexts);
-    checkNumberOrEmpty(saved.sheet, sheet::F1WinCountRow, sheet::F1WinCountCol, section::SheetTexts);
-    checkNumberOrEmpty(saved.sheet, sheet::F1PointTotalRow, sheet::F1PointTotalCol, section::SheetTexts);
-    for (int company = 1; company <= CompanyCount; ++company)
-        checkNumber(saved.sheet, sheet::EngineerAbility, textColumn(company), section::SheetTexts);
-    for (int row = sheet::SharePrice; row <= sheet::AveragePurchasePrice; ++row)
-        for (int col = 2; col <= sheet::ListedStocks; col += 2) checkNumberOrEmpty(saved.sheet, row, col, section::SheetTexts);
-    for (const auto& table : saved.modelTables)
-        for (int row = 1; row < table.rows(); ++row)
-            for (int col : {model::UnitOverhead, model::UnitCostExact, model::BaseUnitCost})
-                checkNumberOrEmpty(table, row, col, section::ModelTexts);
-    auto checkAges = [](const Grid& list, int first) {
-        for (int row = first; row < list.rows(); ++row) checkNumberOrEmpty(list, row, person::Age, section::PersonTexts);
-    };
-    for (const auto& list : saved.staffLists) checkAges(list, 1);
-    checkAges(saved.talentPool, 0);
-    for (int row = 1; row < season::Rows; ++row)
-        for (int col = 1; col <= CompanyCount; ++col) checkNumberOrEmpty(saved.season, row, col, section::Season);
-    // The statement's figures stand in its odd columns, beside their captions.
-    for (int row = 1; row <= StatementRows; ++row)
-        for (int col = 1; col <= StatementColumns; col += 2) checkNumberOrEmpty(saved.statement, row, col, section::Statement);
-    for (int row = 0; row < SettingsRows; ++row)
-        for (int col = 0; col < SettingsColumns; ++col)
-            if (row != figures::PlayerCompanyNameRow || col != figures::PlayerCompanyNameCol)
-                checkNumberOrEmpty(saved.settings, row, col, section::Settings);
-    checkNumber(saved.settings, figures::GameYearsRow, figures::GameYearsCol, section::Settings);
-    checkNumber(saved.settings, figures::MarketSizeRow, figures::MarketSizeCol, section::Settings);
-}
-
 SavedGame decode(std::string_view bytes, const Game& running) {
     if (bytes.empty()) throw GameFileError("セーブファイルが空です。");
     RecordReader in(bytes);
@@ -153,11 +105,12 @@ SavedGame decode(std::string_view bytes, const Game& running) {
     // table is sized by it.
     in.beginSection(section::StaffCounts);
     std::array<std::int64_t, CompanyCount> staffRows;
-    std::uint64_t persons = 0;
-    for (auto& rows : staffRows) persons += (rows = in.count(1, INT_MAX)) - 1;
-    std::int64_t poolRows = in.count(0, INT_MAX);
-    persons += poolRows;
-    in.require(3 * persons + CompanyCount + 1 + FixedTail + 2 * persons);
+    std::uint64_t staff = 0;
+    for (auto& rows : staffRows) staff += (rows = in.count(limit::StaffRows)) - 1;
+    std::int64_t poolRows = in.count(limit::PoolRows);
+    const std::uint64_t persons = staff + poolRows;
+    in.require({{section::StaffLists, 3 * staff}, {section::Pool, 3 * static_cast<std::uint64_t>(poolRows)},
+                {section::ModelCounts, CompanyCount + 1}});
     for (int i = 0; i < CompanyCount; ++i)
         saved.staffLists[i] = shapedLike(running.staffLists[i], staffRows[i], person::Cols);
     saved.talentPool = shapedLike(running.talentPool, poolRows, person::Cols);
@@ -170,10 +123,10 @@ SavedGame decode(std::string_view bytes, const Game& running) {
     in.beginSection(section::ModelCounts);
     std::array<std::int64_t, CompanyCount> modelRows;
     std::uint64_t models = 0;
-    for (auto& rows : modelRows) models += (rows = in.count(1, INT_MAX)) - 1;
-    std::int64_t queueRows = in.count(project::FirstRow, INT_MAX);
+    for (auto& rows : modelRows) models += (rows = in.count(limit::ModelRows)) - 1;
+    std::int64_t queueRows = in.count(limit::QueueRows);
     std::uint64_t projects = queueRows - project::FirstRow;
-    in.require(24 * models + 6 * projects + FixedTail + 6 * models + 2 * persons);
+    in.require({{section::Models, 24 * models}, {section::Queue, 6 * projects}, {section::Unassigned, 1}});
     for (int i = 0; i < CompanyCount; ++i)
         saved.modelTables[i] = shapedLike(running.modelTables[i], modelRows[i], model::Cols);
     saved.developmentQueue = shapedLike(running.developmentQueue, queueRows, project::Cols);
@@ -184,17 +137,25 @@ SavedGame decode(std::string_view bytes, const Game& running) {
     readQueue(in, saved.developmentQueue);
 
     in.beginSection(section::Unassigned);
-    auto unassigned = in.count(0, UnassignedMaximum);
-    in.require(unassigned + FixedTail - 1 + 6 * models + 2 * persons);
+    auto unassigned = in.count(limit::Unassigned);
+    in.require({{section::Unassigned, static_cast<std::uint64_t>(unassigned)},
+                {section::Panel, PanelRecords.size()},
+                {section::Statement, StatementRows * StatementColumns},
+                {section::Settings, SettingsRows * SettingsColumns},
+                {section::Switches, Departments},
+                {section::Levels, Departments},
+                {section::ModelTexts, 6 * models},
+                {section::PersonTexts, 2 * persons},
+                {section::Season, season::Rows * season::Cols}});
     saved.unassignedStaff.reserve(unassigned);
     for (std::int64_t i = 0; i < unassigned; ++i) saved.unassignedStaff.push_back(in.text());
 
     in.beginSection(section::Panel);
     for (std::size_t i = 0; i < PanelRecords.size(); ++i) {
         if (i == CurrentMonthRecord)
-            saved.panel[i] = cellText(static_cast<double>(in.count(1, 12)));
+            saved.panel[i] = cellText(static_cast<double>(in.count(limit::Month)));
         else if (i == YearNumberRecord)
-            saved.panel[i] = cellText(static_cast<double>(in.count(0, INT_MAX)));
+            saved.panel[i] = cellText(static_cast<double>(in.count(limit::Year)));
         else
             saved.panel[i] = PanelRecords[i].isNumber ? cellText(in.number()) : in.text();
     }
@@ -206,9 +167,9 @@ SavedGame decode(std::string_view bytes, const Game& running) {
     for (int row = 0; row < SettingsRows; ++row)
         for (int col = 0; col < SettingsColumns; ++col) saved.settings.setText(row, col, in.text());
     in.beginSection(section::Switches);
-    for (auto& on : saved.autoSwitch) on = in.count(0, 1) == 1;
+    for (auto& on : saved.autoSwitch) on = in.count(limit::Switch) == 1;
     in.beginSection(section::Levels);
-    for (auto& level : saved.autoLevel) level = static_cast<int>(in.count(0, LevelMaximum));
+    for (auto& level : saved.autoLevel) level = static_cast<int>(in.count(limit::Level));
 
     in.beginSection(section::ModelTexts);
     for (auto& table : saved.modelTables)
@@ -226,7 +187,9 @@ SavedGame decode(std::string_view bytes, const Game& running) {
     for (int row = 0; row < season::Rows; ++row)
         for (int col = 0; col < season::Cols; ++col) saved.season.setText(row, col, in.text());
 
-    checkFiguresInTexts(saved);
+    checkTextFigures({saved.sheet, saved.staffLists, saved.talentPool, saved.modelTables, saved.season, saved.statement,
+                      saved.settings},
+                     [](std::string_view section, const std::string& problem) { damaged(section, problem); });
     return saved;
 }
 
@@ -320,6 +283,11 @@ void apply(Game& game, SavedGame&& saved) {
 
     copyCells(game.playerStatement, saved.statement, 1, StatementRows, 1, StatementColumns);
     copyCells(game.marketFigures, saved.settings, 0, SettingsRows - 1, 0, SettingsColumns - 1);
+    // The rivals' next month sells with the factor the saved game's last month computed, never with
+    // one left by a game played before in this process. A game saved before its first month has
+    // computed none and plays that month with the start-up's.
+    const std::string& factor = saved.settings.text(figures::DemandFactorRow, figures::DemandFactorCol);
+    game.demandFactor = factor.empty() ? StartingDemandFactor : *parseCellNumber(factor);
     game.autoSwitch = saved.autoSwitch;
     game.autoLevel = saved.autoLevel;
 
@@ -341,8 +309,6 @@ std::string loadFailure(const std::string& path, const std::string& reason) {
     return "「" + path + "」を読み込めませんでした。\n" + reason;
 }
 
-// A game file is some 1.5 MB; anything far beyond is not one, and is not read into memory.
-constexpr off_t MaxFileBytes = 64 << 20;
 
 }  // namespace
 
@@ -358,7 +324,7 @@ FileOutcome loadGame(Game& game, const std::string& path) {
         problem = std::strerror(errno);
     else if (!S_ISREG(info.st_mode))
         problem = "ファイルではありません。";
-    else if (info.st_size > MaxFileBytes)
+    else if (static_cast<std::uint64_t>(info.st_size) > limit::FileBytes)
         problem = "セーブファイルではありません（大きすぎます）。";
     else {
         bytes.resize(static_cast<std::size_t>(info.st_size));

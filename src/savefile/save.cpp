@@ -10,6 +10,7 @@
 #include "savefile/game_file.h"
 #include "savefile/layout.h"
 #include "savefile/savefile.h"
+#include "savefile/text_figures.h"
 #include "talent/person.h"
 #include "world/league.h"
 #include "world/model_table.h"
@@ -68,9 +69,13 @@ void writeQueue(RecordWriter& out, const Grid& queue) {
 }
 
 void writePanel(RecordWriter& out, const Dashboard& panel) {
-    for (const auto& record : PanelRecords) {
-        const std::string& caption = panel.*record.caption;
-        if (record.isNumber)
+    for (std::size_t i = 0; i < PanelRecords.size(); ++i) {
+        const std::string& caption = panel.*PanelRecords[i].caption;
+        if (i == CurrentMonthRecord)
+            out.countText(caption, limit::Month);
+        else if (i == YearNumberRecord)
+            out.countText(caption, limit::Year);
+        else if (PanelRecords[i].isNumber)
             out.numberText(caption, "会社の状況");
         else
             out.text(caption, "責任者名");
@@ -85,23 +90,40 @@ const std::string& seasonCell(const Game& game, int row, int col) {
     return racePoints ? zero : empty;
 }
 
+// The season points as the file holds them: before the league's first use, its starting points.
+Grid seasonAsSaved(const Game& game) {
+    if (game.leagueBuilt) return game.f1Season;
+    Grid points(season::Rows, season::Cols);
+    for (int row = 0; row < season::Rows; ++row)
+        for (int col = 0; col < season::Cols; ++col) points.setText(row, col, seasonCell(game, row, col));
+    return points;
+}
+
+[[noreturn]] void unsavable(std::string_view section, const std::string& problem) {
+    throw GameFileError(std::string(section) + "：" + problem);
+}
+
 }  // namespace
 
 std::string encodeGame(const Game& game) {
+    const Grid season = seasonAsSaved(game);
+    checkTextFigures({game.sheet, game.staffLists, game.talentPool, game.modelTables, season, game.playerStatement,
+                      game.marketFigures},
+                     unsavable);
     RecordWriter out(recordCount(game));
     writeSheet(out, game.sheet);
 
-    for (const auto& list : game.staffLists) out.number(list.rows());
-    out.number(game.talentPool.rows());
+    for (const auto& list : game.staffLists) out.count(list.rows(), limit::StaffRows);
+    out.count(game.talentPool.rows(), limit::PoolRows);
     for (const auto& list : game.staffLists) writePersons(out, list, 1);
     writePersons(out, game.talentPool, 0);
 
-    for (const auto& table : game.modelTables) out.number(table.rows());
-    out.number(game.developmentQueue.rows());
+    for (const auto& table : game.modelTables) out.count(table.rows(), limit::ModelRows);
+    out.count(game.developmentQueue.rows(), limit::QueueRows);
     for (const auto& table : game.modelTables) writeModels(out, table);
     writeQueue(out, game.developmentQueue);
 
-    out.number(static_cast<double>(game.unassignedStaff.size()));
+    out.count(static_cast<double>(game.unassignedStaff.size()), limit::Unassigned);
     for (const auto& name : game.unassignedStaff) out.text(name, "未配属の社員名");
 
     writePanel(out, game.panel);
@@ -110,8 +132,8 @@ std::string encodeGame(const Game& game) {
         for (int col = 1; col <= StatementColumns; ++col) out.text(cellOrEmpty(game.playerStatement, row, col), "決算");
     for (int row = 0; row < SettingsRows; ++row)
         for (int col = 0; col < SettingsColumns; ++col) out.text(cellOrEmpty(game.marketFigures, row, col), "市場");
-    for (bool on : game.autoSwitch) out.number(on ? 1 : 0);
-    for (int level : game.autoLevel) out.number(level);
+    for (bool on : game.autoSwitch) out.count(on ? 1 : 0, limit::Switch);
+    for (int level : game.autoLevel) out.count(level, limit::Level);
 
     for (const auto& table : game.modelTables)
         for (int row = 1; row < table.rows(); ++row)
@@ -125,6 +147,9 @@ std::string encodeGame(const Game& game) {
 
     for (int row = 0; row < season::Rows; ++row)
         for (int col = 0; col < season::Cols; ++col) out.text(seasonCell(game, row, col), "裏F1のポイント");
+    if (out.records() * RecordLength > limit::FileBytes)
+        throw GameFileError("ゲームが大きすぎて、読み込めるファイルになりません（" +
+                            std::to_string(limit::FileBytes >> 20) + "MBまで）。");
     return out.take();
 }
 
@@ -138,6 +163,14 @@ std::string failure(const std::string& path, const std::string& reason) {
 // at any point leaves the earlier file whole. The new file's contents reach the disk before the
 // rename; should the rename itself be lost in a crash, the earlier file is still there, whole.
 FileOutcome replaceFile(const std::string& path, const std::string& bytes) {
+    // The rename would replace a file the player has protected (and, as another user, take it
+    // over): a target that exists and that the player may not write stays as it is. Write
+    // permission alone does not tell for a user who may write anything, so a file that grants
+    // nobody writing counts as protected too.
+    struct stat existing{};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && (::access(path.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0))
+        return {false, failure(path, "書き込みが禁止されたファイルです。")};
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return {false, failure(path, std::strerror(errno))};
@@ -146,8 +179,7 @@ FileOutcome replaceFile(const std::string& path, const std::string& bytes) {
         ::unlink(temp.c_str());
         return FileOutcome{false, failure(path, std::strerror(error))};
     };
-    struct stat existing{};
-    mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
+    mode_t mode = exists ? existing.st_mode & 07777 : 0644;
     if (::fchmod(fd, mode) != 0) return abandon(errno);
     for (std::size_t done = 0; done < bytes.size();) {
         ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -114,3 +114,15 @@ TEST(Dismissal, APickWithoutAStaffRowLeavesTheFiguresShown) {
     EXPECT_EQ(game.panel.selectedStaffAbility, "68");
     EXPECT_EQ(game.panel.selectedStaffSalary, "12");
 }
+
+TEST(Hiring, AFullUnassignedListTakesNobodyMore) {
+    Game game = test::newGame(7);
+    game.unassignedStaff.assign(UnassignedStaffLimit, "社員");
+    contact(game, 500);
+    const Game before = game;
+    EXPECT_NE(hireApplicant(game), "");
+    EXPECT_EQ(game.staffList(PlayerCompany), before.staffList(PlayerCompany));
+    EXPECT_EQ(game.talentPool, before.talentPool);
+    EXPECT_EQ(game.unassignedStaff.size(), UnassignedStaffLimit);
+    EXPECT_EQ(game.panel.applicantName, before.panel.applicantName);
+}

@@ -85,15 +85,24 @@ TEST(TalentCreation, EveryTickTakesFiveDrawsInReelOrder) {
 }
 
 TEST(TalentCreation, StartRefusesWithoutSpinning) {
-    struct Case { const char* why; std::string name; bool answer; std::vector<std::string> messages; };
+    struct Case {
+        const char* why;
+        std::string name;
+        bool answer;
+        std::vector<std::string> messages;
+        std::size_t unassigned = 1;
+    };
     const Case cases[] = {
         {"answered No", "新人", false, {}},
         {"no name", "", true, {"名前を決めてください"}},
         {"twice on the staff already", "双子", true, {"同じ名前がすでに存在します。", "同じ名前がすでに存在します。"}},
         {"too long for the game file", std::string(23, 'x'), true, {}},
+        {"no room on the unassigned list", "新人", true, {"未配属の社員がいっぱいのため、これ以上人材を作成できません。"},
+         UnassignedStaffLimit},
     };
     for (const Case& c : cases) {
         ReelFixture f;
+        f.game.unassignedStaff.assign(c.unassigned, "社員");
         f.game.staffList(PlayerCompany).addRow({"@双子", "50", "0", "", ""});
         f.game.staffList(PlayerCompany).addRow({"@双子", "60", "0", "", ""});
         f.reels.name = c.name;

@@ -66,13 +66,17 @@ TEST(NumberText, AgreesWithPrintfWhereRoundingMovesTheDigitsOrTheForm) {
         {2.675, "2.675"},                                // 2.67499999999999982236431605997495353221893310546875
         {100 * 1.1, "110"},                              // 110.00000000000001
         {-1e-300, "-1E-300"},
-        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
         {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
     };
     for (auto [value, text] : cases) {
         EXPECT_EQ(cellText(value), text) << value;
         EXPECT_EQ(cellText(value), printfText(value)) << value;
     }
+    // The one place the text leaves printf: "%.15G" rounds the largest doubles up to a text past
+    // every double, which could never be read back.
+    EXPECT_EQ(printfText(std::numeric_limits<double>::max()), "1.79769313486232E+308");
+    EXPECT_EQ(cellText(std::numeric_limits<double>::max()), "1.79769313486231E+308");
+    EXPECT_EQ(cellText(std::numeric_limits<double>::lowest()), "-1.79769313486231E+308");
 }
 
 TEST(NumberText, AgreesWithPrintfAndRoundTripsOverEveryMagnitude) {
@@ -113,4 +117,35 @@ TEST(NumberText, StrictParsingRejectsWhatIsNotANumber) {
 TEST(NumberText, RefusesNonFiniteValues) {
     EXPECT_THROW(cellText(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
     EXPECT_THROW(cellText(INFINITY), std::invalid_argument);
+}
+
+TEST(NumberText, EveryFiniteDoubleReadsBackAsAFiniteNumber) {
+    using limits = std::numeric_limits<double>;
+    std::vector<double> extremes = {limits::max(), limits::min(), limits::denorm_min(), limits::lowest(),
+                                    1e15, 1e-4, 0.5, 1.5};
+    // The neighbours of each extreme and of the power-of-ten boundaries, on both sides of zero.
+    std::vector<double> values;
+    for (double value : extremes) {
+        double below = value, above = value;
+        for (int step = 0; step < 64; ++step) {
+            values.push_back(below);
+            values.push_back(above);
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, limits::infinity());
+        }
+    }
+    for (double value : {999999999999999.5, 1e15 - 0.5, 9.999999999999995e307, 1.797693134862315e308})
+        values.push_back(value);
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+    for (double value : values) {
+        if (!std::isfinite(value)) continue;
+        std::string text = cellText(value);
+        auto back = parseCellNumber(text);
+        ASSERT_TRUE(back) << value << " gives " << text;
+        EXPECT_TRUE(std::isfinite(*back)) << text;
+        EXPECT_EQ(cellText(*back), text) << value;
+        // At most one unit of the fifteenth digit away from the value.
+        EXPECT_LE(std::fabs(*back - value), std::fabs(value) * 1e-14) << value << " gives " << text;
+    }
 }

@@ -125,3 +125,18 @@ TEST(Merger, WithNobodyToTakeItOverTheRivalStaysAsItWas) {
     EXPECT_EQ(game.staffList(6).rows(), 2);
     EXPECT_TRUE(host.notices.empty());
 }
+
+TEST(Merger, ThePlayerTakesOnlyTheStaffHisUnassignedListHasRoomFor) {
+    Game game = marketWorld({drawFor(1)});
+    ScriptedTurnHost host;
+    game.unassignedStaff.assign(UnassignedStaffLimit - 1, "既存");
+    addPerson(game, 2, "甲");
+    addPerson(game, 2, "乙");
+    const int playerStaff = game.staffList(1).rows();
+    ASSERT_TRUE(merge(game, host, 2));
+    EXPECT_EQ(game.staffList(1).rows(), playerStaff + 1);
+    EXPECT_EQ(game.staffList(1).text(playerStaff, person::PersonName), "甲");
+    EXPECT_EQ(game.unassignedStaff.size(), UnassignedStaffLimit);
+    EXPECT_EQ(game.unassignedStaff.back(), "甲");
+    EXPECT_EQ(game.staffList(2).rows(), 1);
+}

@@ -241,3 +241,20 @@ TEST(StaffDepartures, QuestionsComeInCompanyOrder) {
     EXPECT_NE(host.questions[1].find("先頭7"), std::string::npos);
     EXPECT_EQ(game.random.drawCount(), draws.size());
 }
+
+TEST(StaffDepartures, NoApplicantIsAskedWhileThePlayersUnassignedListIsFull) {
+    std::vector<float> draws{0.05f, 0.1f};
+    draws.resize(2 + 11, 0.5f);
+    Game game = marketWorld(draws);
+    ScriptedTurnHost host;
+    host.answer = true;
+    addStaff(game, 5, 12);
+    game.unassignedStaff.assign(UnassignedStaffLimit, "社員");
+    const int playerStaff = game.staffList(1).rows();
+    staffDepartures(game, host, 5);
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(game.staffList(5).rows(), 12);  // the leaver leaves the game
+    EXPECT_EQ(game.staffList(1).rows(), playerStaff);
+    EXPECT_EQ(game.unassignedStaff.size(), UnassignedStaffLimit);
+    EXPECT_EQ(game.random.drawCount(), draws.size());
+}

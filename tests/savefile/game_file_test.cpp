@@ -71,7 +71,9 @@ TEST(GameFileRecord, ReaderRefusesWhatNoSaveWrites) {
         {"a lone lead byte", record(bytesOf({1, 0, 0x82})), true},
         {"NaN", number(std::numeric_limits<double>::quiet_NaN()), false},
         {"infinity", number(std::numeric_limits<double>::infinity()), false},
-        {"a partial record", std::string(24, '\0'), false},
+        {"a last record that stops inside its number", std::string(7, '\0'), false},
+        {"a last record that stops inside its byte count", std::string(1, '\0'), true},
+        {"a last record that stops inside its text", bytesOf({3, 0, 'a', 'b'}), true},
     };
     for (const auto& c : cases) {
         RecordReader in(c.file);
@@ -89,4 +91,56 @@ TEST(GameFileRecord, ReaderRefusesWhatNoSaveWrites) {
     std::string twelve = number(12);
     RecordReader in(twelve);
     EXPECT_EQ(in.count(1, 12), 12);
+}
+
+TEST(GameFileRecord, LastRecordNeedsNothingAfterItsValue) {
+    auto eightBytes = [](double value) {
+        std::string bytes(sizeof value, '\0');
+        std::memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    std::string full = eightBytes(1.5);
+    full.resize(RecordLength, '\0');
+    {
+        std::string file = full + eightBytes(2000);
+        RecordReader in(file);
+        EXPECT_EQ(in.remaining(), 2u);
+        EXPECT_EQ(in.number(), 1.5);
+        EXPECT_EQ(in.number(), 2000);
+    }
+    {
+        std::string file = full + bytesOf({3, 0, 'a', 'b', 'c'});
+        RecordReader in(file);
+        EXPECT_EQ(in.number(), 1.5);
+        EXPECT_EQ(in.text(), "abc");
+    }
+    {
+        std::string file = full + bytesOf({0, 0});
+        RecordReader in(file);
+        EXPECT_EQ(in.number(), 1.5);
+        EXPECT_EQ(in.text(), "");
+    }
+}
+
+TEST(GameFileRecord, FiguresBeyondAnyGameAreRefusedBothWays) {
+    auto eightBytes = [](double value) {
+        std::string bytes(RecordLength, '\0');
+        std::memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    for (double value : {FigureLimit, -FigureLimit, 0.0, 1e15, -123.25}) {
+        std::string file = eightBytes(value);
+        RecordReader in(file);
+        EXPECT_EQ(in.number(), value);
+        RecordWriter out;
+        EXPECT_NO_THROW(out.number(value, "数値"));
+    }
+    for (double value : {std::nextafter(FigureLimit, 2 * FigureLimit), -2 * FigureLimit,
+                         std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}) {
+        std::string file = eightBytes(value);
+        RecordReader in(file);
+        EXPECT_THROW(in.number(), GameFileError) << value;
+        RecordWriter out;
+        EXPECT_THROW(out.number(value, "数値"), GameFileError) << value;
+    }
 }

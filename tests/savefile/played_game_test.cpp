@@ -26,11 +26,11 @@ Game automaticGame(std::uint64_t seed) {
 
 // What the file does not hold, by design, carried over from the game that was saved: the random
 // stream, the main window's numbers kept between the steps, the league's teams and race tables
-// and the month last played.
+// and the month last played. The demand factor is not among them: the load takes it from the
+// market figures.
 void carryOverWhatTheFileLeavesOut(Game& to, const Game& from) {
     to.random = from.random;
     to.priceReference = from.priceReference;
-    to.demandFactor = from.demandFactor;
     to.materialPriceIndexCopy = from.materialPriceIndexCopy;
     to.f1Teams = from.f1Teams;
     to.f1Races = from.f1Races;

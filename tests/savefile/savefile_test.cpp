@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sys/stat.h>
 
 #include "core/cp932.h"
 #include "core/game.h"
 #include "core/numtext.h"
 #include "savefile/game_file.h"
+#include "savefile/layout.h"
 #include "savefile/savefile.h"
 #include "support/new_game.h"
+#include "core/market_figures.h"
 #include "savefile/save_fixture.h"
 #include "talent/person.h"
 #include "world/league.h"
@@ -275,14 +278,26 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     const std::string good = encodeGame(source);
     Sections s = sectionsOf(source);
 
-    struct Case { std::string why; std::string file; };
-    std::vector<Case> cases = {{"empty", ""}, {"a partial last record", good.substr(0, good.size() - 1)}};
+    // `says`: what the message must name, where the case is about the message too.
+    struct Case { std::string why; std::string file; std::string_view says = {}; };
+    const std::string_view sectionNames[17] = {
+        {}, savefile::section::SheetValues, savefile::section::SheetTexts, savefile::section::StaffCounts,
+        savefile::section::StaffLists, savefile::section::Pool, savefile::section::ModelCounts, savefile::section::Models,
+        savefile::section::Unassigned, savefile::section::Panel, savefile::section::Statement,
+        savefile::section::Settings, savefile::section::Switches, savefile::section::Levels,
+        savefile::section::ModelTexts, savefile::section::PersonTexts, savefile::section::Season};
+    // The last record holds a text; a file that stops inside its byte count does not hold it.
+    std::vector<Case> cases = {{"empty", ""},
+                               {"a last record cut inside its value", good.substr(0, good.size() - RecordLength + 1),
+                                savefile::section::Season}};
+    // The file ends one record into each section, and the message names that section.
     for (int section = 1; section <= 16; ++section)
-        cases.push_back({"truncated in section " + std::to_string(section), good.substr(0, (s.start[section] + 1) * RecordLength)});
-    auto spoiled = [&](std::string why, auto change) {
+        cases.push_back({"truncated in section " + std::to_string(section), good.substr(0, (s.start[section] + 1) * RecordLength),
+                         sectionNames[section]});
+    auto spoiled = [&](std::string why, auto change, std::string_view says = {}) {
         std::string file = good;
         change(file);
-        cases.push_back({std::move(why), std::move(file)});
+        cases.push_back({std::move(why), std::move(file), says});
     };
     spoiled("10^9 people in a staff list", [&](std::string& f) { putNumber(f, s.start[3], 1e9); });
     spoiled("10^9 people in the pool", [&](std::string& f) { putNumber(f, s.start[3] + 12, 1e9); });
@@ -310,12 +325,34 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     spoiled("letters among the statement's figures", [&](std::string& f) { putText(f, s.start[10] + 2, "abc"); });
     spoiled("no length of the period", [&](std::string& f) { putText(f, s.start[11] + 4, ""); });
     spoiled("letters as the market size", [&](std::string& f) { putText(f, s.start[11] + 6, "x"); });
+    spoiled("a figure no game reaches", [&](std::string& f) { putNumber(f, 0, 1e300); }, savefile::section::SheetValues);
+    spoiled("the largest double as a salary",
+            [&](std::string& f) { putNumber(f, s.start[6] - 1, std::numeric_limits<double>::max()); },
+            savefile::section::Pool);
+    spoiled("the most negative double as cash",
+            [&](std::string& f) { putNumber(f, s.start[9], std::numeric_limits<double>::lowest()); },
+            savefile::section::Panel);
+    spoiled("an age no game reaches", [&](std::string& f) { putText(f, s.start[15] + 1, "1E+300"); },
+            savefile::section::PersonTexts);
+    spoiled("a year past the largest count", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2147483648.0); },
+            savefile::section::Panel);
+    spoiled("no season total while the points are carried over", [&](std::string& f) {
+        putText(f, 1287 + (sheet::F1PointTotalRow - 1) * 12 + sheet::F1PointTotalCol / 2 - 1, "25");
+        putText(f, s.start[16] + season::SeasonTotal * season::Cols + PlayerCompany, "");
+    }, savefile::section::Season);
+    spoiled("letters as the demand factor", [&](std::string& f) { putText(f, s.start[11] + 2, "x"); },
+            savefile::section::Settings);
 
     for (const auto& c : cases) {
         Game game = test::savableNewGame(3);
         game.panel.applicantName = "応募者";
         Snapshot before = snapshot(game);
-        EXPECT_THROW(decodeGameInto(game, c.file), savefile::GameFileError) << c.why;
+        try {
+            decodeGameInto(game, c.file);
+            ADD_FAILURE() << c.why << ": loaded";
+        } catch (const savefile::GameFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << c.why << ": " << error.what();
+        }
         EXPECT_TRUE(snapshot(game) == before) << c.why;
     }
 }
@@ -325,6 +362,35 @@ TEST(GameLoad, BytesBeyondTheLastRecordAreNeverRead) {
     std::string file = encodeGame(game);
     Game loaded = loadedFrom(file + std::string(1000, '\x7F'));
     EXPECT_TRUE(sameFile(encodeGame(loaded), file));
+}
+
+TEST(GameLoad, FileEndingRightAfterItsLastValueLoads) {
+    Game game = test::richGame();
+    std::string file = encodeGame(game);
+    // The last record is the text of season cell (17, 12): its count and its bytes, nothing after.
+    std::size_t lastValue = 2 + static_cast<unsigned char>(file[file.size() - RecordLength]);
+    std::string cut = file.substr(0, file.size() - RecordLength + lastValue);
+    Game loaded = loadedFrom(cut);
+    EXPECT_TRUE(sameFile(encodeGame(loaded), file));
+}
+
+TEST(GameLoad, DemandFactorIsTheOneTheSavedGameComputed) {
+    Game saved = test::richGame();
+    saved.marketFigures.setNumber(figures::DemandFactorRow, figures::DemandFactorCol, 0.75);
+    saved.demandFactor = 0.75;
+    std::string file = encodeGame(saved);
+
+    Game other = test::savableNewGame(5);
+    other.demandFactor = 0.2;  // left by the game played before
+    decodeGameInto(other, file);
+    EXPECT_EQ(other.demandFactor, 0.75);
+
+    // A game saved before its first month has computed none: the start-up's factor.
+    Game fresh = test::savableNewGame(6);
+    ASSERT_EQ(fresh.marketFigures.text(figures::DemandFactorRow, figures::DemandFactorCol), "");
+    other.demandFactor = 0.2;
+    decodeGameInto(other, encodeGame(fresh));
+    EXPECT_EQ(other.demandFactor, 1.0);
 }
 
 class GameFileOnDisk : public ::testing::Test {
@@ -403,4 +469,64 @@ TEST_F(GameFileOnDisk, LoadOfAMissingOrDamagedFileChangesNothing) {
     EXPECT_FALSE(outcome);
     EXPECT_NE(outcome.message.find("途中で終わって"), std::string::npos) << outcome.message;
     EXPECT_TRUE(snapshot(game) == before);
+}
+
+TEST_F(GameFileOnDisk, ReadOnlyTargetIsRefusedAndAWritableOneKeepsItsPermissions) {
+    auto path = (dir / "game.ghv").string();
+    Game game = test::richGame();
+    ASSERT_TRUE(saveGame(game, path));
+    std::string earlier = contents(path);
+
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    game.panel.cash = "777";
+    FileOutcome refused = saveGame(game, path);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message.find("書き込み"), std::string::npos) << refused.message;
+    EXPECT_TRUE(sameFile(contents(path), earlier));
+    EXPECT_EQ(filesIn(), 1u);
+    struct stat info{};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+
+    for (mode_t mode : {0600u, 0640u, 0664u}) {
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        FileOutcome saved = saveGame(game, path);
+        ASSERT_TRUE(saved) << saved.message;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+    EXPECT_TRUE(sameFile(contents(path), encodeGame(game)));
+}
+
+TEST_F(GameFileOnDisk, GameTheLoadWouldRefuseIsNotWritten) {
+    auto path = (dir / "game.ghv").string();
+    ASSERT_TRUE(saveGame(test::richGame(), path));
+    const std::string earlier = contents(path);
+
+    struct Case { const char* why; void (*spoil)(Game&); std::string_view says; };
+    const Case cases[] = {
+        {"a year past the largest count", [](Game& g) { g.panel.yearNumber = "2147483648"; }, "年"},
+        {"more unassigned staff than the list holds",
+         [](Game& g) { g.unassignedStaff.resize(savefile::UnassignedMaximum + 1, "a"); }, "未配属の社員"},
+        {"a month of 13", [](Game& g) { g.panel.currentMonth = "13"; }, "月"},
+        {"a level of 11", [](Game& g) { g.autoLevel[4] = 11; }, "自動のレベル"},
+        {"a figure no game reaches", [](Game& g) { g.sheet.setText(sheet::Cash, valueColumn(2), "1E+300"); },
+         "会社データの数値"},
+        {"the largest double as a salary",
+         [](Game& g) { g.talentPool.setNumber(6, person::Salary, std::numeric_limits<double>::max()); }, "給料"},
+        {"letters as an age", [](Game& g) { g.talentPool.setText(6, person::Age, "abc"); }, "年齢"},
+        {"no season total while the points are carried over", [](Game& g) {
+             g.sheet.setText(sheet::F1PointTotalRow, sheet::F1PointTotalCol, "25");
+             g.f1Season.setText(season::SeasonTotal, PlayerCompany, "");
+         }, "裏F1のポイント"},
+    };
+    for (const auto& c : cases) {
+        Game game = test::richGame();
+        c.spoil(game);
+        FileOutcome outcome = saveGame(game, path);
+        EXPECT_FALSE(outcome) << c.why;
+        EXPECT_NE(outcome.message.find(c.says), std::string::npos) << c.why << ": " << outcome.message;
+        EXPECT_TRUE(sameFile(contents(path), earlier)) << c.why;
+        EXPECT_EQ(filesIn(), 1u) << c.why;
+    }
 }

@@ -119,6 +119,22 @@ private slots:
         dialogs.answer = dir.filePath("missing/game.ghv");
         QVERIFY(!dialogs.save(game));
         QCOMPARE(dialogs.told.size(), 2);
+
+        // A file the player protected stays as it was, and he is told why.
+        const QString kept = dir.filePath("kept.ghv");
+        dialogs.answer = kept;
+        QVERIFY(dialogs.save(game));
+        QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray earlier = file.readAll();
+        file.close();
+        game.panel.cash = "777";
+        QVERIFY(!dialogs.save(game));
+        QCOMPARE(dialogs.told.size(), 3);
+        QVERIFY2(dialogs.told.last().contains(QStringLiteral("書き込み")), qPrintable(dialogs.told.last()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
     }
 
     void mainWindowShowsTheLoadedGameAndKeepsPlayBlockedUntilALoadSucceeds() {
