@@ -315,7 +315,9 @@ std::string loadFailure(const std::string& path, const std::string& reason) {
 void decodeGameInto(Game& game, std::string_view bytes) { apply(game, decode(bytes, game)); }
 
 FileOutcome loadGame(Game& game, const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO would hold the open (and the game) until someone writes to it;
+    // what is not a regular file is refused right after, before anything is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return {false, loadFailure(path, std::strerror(errno))};
     std::string bytes;
     struct stat info{};

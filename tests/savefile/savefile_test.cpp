@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <limits>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "core/cp932.h"
@@ -468,6 +471,25 @@ TEST_F(GameFileOnDisk, LoadOfAMissingOrDamagedFileChangesNothing) {
     outcome = loadGame(game, damaged.string());
     EXPECT_FALSE(outcome);
     EXPECT_NE(outcome.message.find("途中で終わって"), std::string::npos) << outcome.message;
+    EXPECT_TRUE(snapshot(game) == before);
+}
+
+// A FIFO with nobody writing would hold an ordinary open for good, and the game with it.
+TEST_F(GameFileOnDisk, LoadOfAFifoNeitherWaitsNorChangesAnything) {
+    Game game = test::savableNewGame(4);
+    Snapshot before = snapshot(game);
+    auto fifo = dir / "pipe.ghv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto load = std::async(std::launch::async, [&] { return loadGame(game, fifo.string()); });
+    if (load.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        // A writer lets the stuck open return, so the failure is reported instead of a hang.
+        int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+        ADD_FAILURE() << "the load waited for a writer";
+    }
+    FileOutcome outcome = load.get();
+    EXPECT_FALSE(outcome);
+    EXPECT_NE(outcome.message.find("ファイルではありません"), std::string::npos) << outcome.message;
     EXPECT_TRUE(snapshot(game) == before);
 }
 
