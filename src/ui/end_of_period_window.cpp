@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/game.h"
 #include "lifecycle/period_end.h"
@@ -88,8 +90,11 @@ EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* p
     ranking_->setColumnWidth(ranking::CompanyName, px(1500));
     ranking_->setColumnWidth(ranking::Difficulty, px(1000));
     ranking_->setColumnWidth(ranking::Years, px(500));
-    ranking_->setColumnWidth(ranking::PlayedAt, px(1000));
-    // The date is the widest text; the last column takes the room that is left.
+    // The date and time of play is the widest text: its column holds it whole in the game's face,
+    // and as the last column it also takes the room that is left.
+    const int margin = 2 * (ranking_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ranking_) + 1);
+    ranking_->setColumnWidth(ranking::PlayedAt,
+                             std::max(px(1000), ranking_->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00:00")) + margin));
     ranking_->horizontalHeader()->setStretchLastSection(true);
 
     continue_ = new QPushButton(QStringLiteral("続ける"), this);

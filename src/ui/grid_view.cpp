@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
@@ -36,7 +37,8 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
-    // Titles fill their designed widths as they did on the platform the layout was drawn for.
+    // The tables are set a point smaller than the window's face, so that most titles fit their
+    // designed widths; a column whose text needs more grows to hold it.
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() - 1);
     setFont(small);
@@ -124,6 +126,7 @@ void GridView::showGrid(const Grid& grid) {
         for (int c = 0; c < grid.cols(); ++c) setCell(r, c, grid.text(r, c));
     for (auto [row, twips] : heights_)
         if (row < rowCount()) setRowHeight(row, px(twips));
+    fitColumnsToText();
     updateFrozenViews();
 }
 
@@ -135,6 +138,31 @@ void GridView::showLines(const std::vector<LogLine>& lines) {
         const LogLine* line = header ? nullptr : &lines[static_cast<std::size_t>(r - fixedRows_)];
         for (int c = 0; c < columnCount(); ++c) setCell(r, c, line && c == 0 ? line->text : std::string());
         if (line) item(r, 0)->setForeground(line->colored ? paletteColor(3) : palette().color(QPalette::Text));
+    }
+    fitColumnsToText();
+}
+
+// The designed widths were drawn for another face; in the game's own face a name or a figure may
+// need more, and a cut one reads as another. A column laid out at no width stays hidden, a wrapped
+// header shows on its lines, and a stretched last column takes whatever the grid has left.
+void GridView::fitColumnsToText() {
+    const QFontMetrics metrics(font());
+    // The text starts after the cell's margin and may run up to the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int stretched = horizontalHeader()->stretchLastSection() ? columnCount() - 1 : -1;
+    for (int c = 0; c < columnCount(); ++c) {
+        const auto designed = widths_.find(c);
+        const int width = designed != widths_.end() ? px(designed->second) : horizontalHeader()->defaultSectionSize();
+        if (c == stretched || width == 0) continue;
+        int needed = 0;
+        for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r) {
+            const QTableWidgetItem* cell = item(r, c);
+            if (!cell || cell->text().isEmpty()) continue;
+            for (const QString& line : cell->text().split(QChar('\n')))
+                needed = std::max(needed, metrics.horizontalAdvance(line) + margin + 1);
+        }
+        const int fitted = std::max(width, needed);
+        if (columnWidth(c) != fitted) setColumnWidth(c, fitted);
     }
 }
 

@@ -19,7 +19,9 @@ const std::vector<GridDesign>& mainGridDesigns() {
         {MainGrid::DepartmentSummary, "departmentSummaryGrid", 7, 12, 1, 0, 120, 4080, 11655, 1695, true},
         {MainGrid::OwnStaff, "ownStaffGrid", 4, 4, 1, 1, 7560, 1080, 4695, 2535, true},
         {MainGrid::AllStaff, "allStaffGrid", 4, 4, 1, 1, 7560, 1080, 4695, 2775, false},
-        {MainGrid::CarInfo, "carInfoGrid", 28, 2, 1, 1, 360, 1680, 2055, 5535, true},
+        // The car information's figures need more room than the frame's designed margin left them:
+        // the grid reaches from the frame's left edge to its right.
+        {MainGrid::CarInfo, "carInfoGrid", 28, 2, 1, 1, 60, 1680, 2655, 5535, true},
         {MainGrid::PlayerStatement, "playerStatementGrid", 9, 12, 1, 0, 120, 6120, 11895, 2055, true},
         {MainGrid::MessageLog, "messageLog", 7, 2, 1, 0, 3600, 8880, 7935, 1815, true},
     };
@@ -33,6 +35,8 @@ const GridDesign& designOf(MainGrid id) {
 }
 
 namespace {
+
+constexpr int StaffFigureTwips = 750;
 
 struct Section {
     int firstColumn, lastColumn, color;
@@ -95,9 +99,15 @@ void layOutGrid(MainGrid id, GridView& view) {
             break;
         case MainGrid::DepartmentSummary:
         case MainGrid::PlayerStatement: layOutTitleValueBlocks(view); break;
-        case MainGrid::OwnStaff: view.setColumnWidthTwips(0, 1600); break;
+        // Ability, salary and age are short figures; narrower columns keep the side tables, scroll
+        // bar included, within an 800-pixel screen.
+        case MainGrid::OwnStaff:
+            view.setColumnWidthTwips(0, 1600);
+            for (int col : {1, 2, 3}) view.setColumnWidthTwips(col, StaffFigureTwips);
+            break;
         case MainGrid::AllStaff:
             view.setColumnWidthTwips(0, 1600);
+            for (int col : {1, 2}) view.setColumnWidthTwips(col, StaffFigureTwips);
             view.setColumnWidthTwips(3, 1600);
             break;
         case MainGrid::MessageLog: view.setColumnWidthTwips(0, 10000); break;

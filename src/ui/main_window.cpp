@@ -23,11 +23,16 @@ namespace gh::ui {
 namespace {
 
 // The window's client area in each layout: the toolbar's width and the bottom of the message log
-// in the large one, the bottom of the statement and the right edge of the side place in the small.
+// in the large one; in the small one the bottom of the statement, and a width that leaves room for
+// the window's frame on an 800-pixel screen.
 constexpr int LargeWidth = 15300, LargeHeight = 10920;
-constexpr int SmallWidth = 12360, SmallHeight = 8400;
+constexpr int SmallWidth = 11880, SmallHeight = 8400;
+// In the small layout the tables end this far from the window's right edge, as they start from its
+// left one.
+constexpr int SmallRightMargin = 120;
 
-constexpr int ToolbarButtonWidth = 720, ToolbarHeight = 855;
+// Seventeen buttons as narrow as their captions allow, so that "株" stays on an 800-pixel screen.
+constexpr int ToolbarButtonPitch = 690, ToolbarHeight = 855;
 
 struct ToolbarButton {
     const char* caption;
@@ -76,6 +81,20 @@ const Grid* engineGrid(const Game& game, MainGrid id) {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A list shows whole rows only: a row cut in half at the bottom would take a click meant for it and
+// give it to the list's scrolling.
+void showWholeRows(QListWidget* list, int rows) {
+    list->setUniformItemSizes(true);
+    list->addItem(QStringLiteral("車"));
+    const int rowHeight = list->sizeHintForRow(0);
+    delete list->takeItem(0);
+    list->setFixedHeight(rows * rowHeight + 2 * list->frameWidth());
+}
+
+bool standsOnAFrame(MainGrid id) {
+    return id == MainGrid::ModelChangeInfo || id == MainGrid::AdInfo || id == MainGrid::CarInfo;
+}
+
 }  // namespace
 
 void useGameFont() {
@@ -116,7 +135,7 @@ void MainWindow::buildToolbar() {
         button->setText(ToolbarButtons[i].caption);
         if (ToolbarButtons[i].tooltip) button->setToolTip(ToolbarButtons[i].tooltip);
         button->setAutoRaise(true);
-        place(button, 30 + i * ToolbarButtonWidth, 30, ToolbarButtonWidth - 30, ToolbarHeight - 60);
+        place(button, 30 + i * ToolbarButtonPitch, 30, ToolbarButtonPitch - 30, ToolbarHeight - 60);
         const int index = i + 1;
         connect(button, &QToolButton::clicked, this, [this, index] { pressToolbarButton(index); });
         toolbar_.at(static_cast<std::size_t>(i)) = button;
@@ -125,8 +144,7 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::buildGrids() {
     for (const GridDesign& design : mainGridDesigns()) {
-        if (design.id == MainGrid::ModelChangeInfo || design.id == MainGrid::AdInfo || design.id == MainGrid::CarInfo)
-            continue;  // these stand on their frames
+        if (standsOnAFrame(design.id)) continue;
         auto* view = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, this);
         view->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
         place(view, design.left, design.top, design.width, design.height);
@@ -184,6 +202,7 @@ void MainWindow::buildCarInfoFrame() {
     ownModels_->setObjectName("ownModelList");
     ownModels_->setToolTip("すべての自社の車種を表示します。Enterキーで生産中止");
     place(ownModels_, 360, 270, 2055, 600);
+    showWholeRows(ownModels_, 3);
     makeCaption(carInfoFrame_, "価格", 360, 930, 480);
     price_ = makeUpDown(carInfoFrame_, 840, 900, "販売価格を変更します。");
     price_.box->setObjectName("priceUpDown");
@@ -263,6 +282,14 @@ void MainWindow::applyLayout(ScreenLayout layout) {
     moveTo(fileFrame_, large ? 12240 : 9000, large ? 8520 : 960);
     fileFrame_->setVisible(large);
     for (QPushButton* button : {secretaryButton_, carInfoButton_, fileButton_}) button->setVisible(!large);
+    // The small window ends before some tables' designed right edges; they give up what it hides.
+    const int windowWidth = large ? LargeWidth : SmallWidth;
+    toolbar_.front()->parentWidget()->resize(px(large ? 15240 : SmallWidth), px(ToolbarHeight));
+    for (const GridDesign& design : mainGridDesigns()) {
+        if (standsOnAFrame(design.id) || design.id == MainGrid::MessageLog) continue;
+        const int width = large ? design.width : std::min(design.width, windowWidth - SmallRightMargin - design.left);
+        place(grids_.at(design.id), design.left, design.top, width, design.height);
+    }
 
     place(secretaryCaption_, 360, stripTop, 720, 255);
     place(secretaryPicture_, 1080, stripTop, 2400, 1815);
@@ -278,7 +305,7 @@ void MainWindow::applyLayout(ScreenLayout layout) {
                           static_cast<QWidget*>(grids_.at(MainGrid::MessageLog)), static_cast<QWidget*>(carInfoFrame_),
                           static_cast<QWidget*>(fileFrame_)})
         part->raise();
-    const QRect client = large ? twipsRect(0, 0, LargeWidth, LargeHeight) : twipsRect(0, 0, SmallWidth, SmallHeight);
+    const QRect client = twipsRect(0, 0, windowWidth, large ? LargeHeight : SmallHeight);
     setFixedSize(client.size());
 }
 

@@ -1,0 +1,151 @@
+// Every text the player reads is whole, in the face the game ships with: the cells of the tables
+// hold their longest figures and names, the car list shows whole rows, and the small layout fits an
+// 800-pixel screen.
+#include <QApplication>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "../support/model_row.h"
+#include "../support/new_game.h"
+#include "lifecycle/ranking.h"
+#include "ui/end_of_period_window.h"
+#include "ui/grid_view.h"
+#include "ui/main_window.h"
+#include "world/sheet.h"
+
+using namespace gh;
+using namespace gh::ui;
+
+namespace {
+
+// Whether a cell's text shows whole: it starts after the cell's text margin and must end inside
+// the column, and the column inside the grid's visible area.
+bool showsWhole(const GridView& grid, int col, const QString& text) {
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int needed = QFontMetrics(grid.font()).horizontalAdvance(text) + margin + 1;
+    const int right = grid.columnViewportPosition(col) + grid.columnWidth(col);
+    return needed <= grid.columnWidth(col) && right <= grid.viewport()->width();
+}
+
+}  // namespace
+
+class LegibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The measures below are taken in the face the player sees, not in a fallback.
+        useGameFont();
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QString("IPAPGothic"));
+    }
+
+    void carInformationShowsItsLongestValuesWhole() {
+        Game game = test::newGame(5);
+        MainWindow window(game);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        struct Case { int row; const char* longest; };
+        const Case cases[] = {
+            {0, "99年12月完成"},  // the running project's completion
+            {1, "12345678"},       // cars a year
+            {2, "1234567"},        // revenue, 億円
+            {4, "9999(9999)"},     // material cost after difficulty, then the car's own
+            {8, "-1234567"},       // a year's forecast loss
+            {10, "1000000"},       // the advertising up-down's maximum
+            {11, "スポーツカー"},
+            {13, "123456789"},     // cars sold since the launch
+            {14, "----------"},
+            {27, "99年12月"},       // launch date
+        };
+        for (const Case& c : cases) game.carInfo.setText(c.row, 1, c.longest);
+        window.refresh();
+        QApplication::processEvents();
+        GridView* grid = window.grid(MainGrid::CarInfo);
+        for (const Case& c : cases) QVERIFY2(showsWhole(*grid, 1, grid->cellText(c.row, 1)), c.longest);
+        for (int row = 1; row < grid->rowCount(); ++row) QVERIFY2(showsWhole(*grid, 0, grid->cellText(row, 0)), qPrintable(grid->cellText(row, 0)));
+    }
+
+    void tablesShowTheLongestNamesWhole() {
+        // Eight characters of company name, a car name at its byte limit and a person's name.
+        Game game = test::newGame(5, "ギア自動車工業所");
+        const std::string carName = "スーパーカーゴールド";
+        test::appendModel(game.modelTable(PlayerCompany), {.name = carName});
+        MainWindow window(game);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        game.allModels.setText(1, 0, carName);
+        game.allModels.setText(1, 14, "ギア自動車工業所");
+        game.filteredModels.setText(1, 0, carName);
+        game.companyComparison.setText(2, 0, "ギア自動車工業所");
+        window.refresh();
+        struct Case { MainGrid grid; int row, col; };
+        for (auto [id, row, col] : {Case{MainGrid::AllModels, 1, 0}, {MainGrid::AllModels, 1, 14},
+                                    {MainGrid::FilteredModels, 1, 0}, {MainGrid::CompanyComparison, 2, 0}}) {
+            GridView* grid = window.grid(id);
+            QVERIFY2(grid->columnWidth(col) >= QFontMetrics(grid->font()).horizontalAdvance(grid->cellText(row, col)) + 4,
+                     qPrintable(grid->objectName() + " " + grid->cellText(row, col)));
+        }
+    }
+
+    void rankingShowsTheDateOfPlayWhole() {
+        QTemporaryDir folder;
+        Game game = test::newGame(5, "ギア自動車工業所");
+        EndOfPeriodWindow window(folder.path());
+        window.fill(game);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableWidget* ranking = window.rankingTable();
+        QVERIFY(ranking->rowCount() > 0);
+        const int margin = ranking->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ranking) + 1;
+        for (int col : {ranking::CompanyName, ranking::PlayedAt}) {
+            const QString text = ranking->item(0, col)->text();
+            QVERIFY2(QFontMetrics(ranking->font()).horizontalAdvance(text) + margin + 1 <= ranking->columnWidth(col), qPrintable(text));
+        }
+    }
+
+    void ownCarListShowsWholeRows() {
+        Game game = test::newGame(5);
+        for (const char* name : {"セカンド", "サード", "フォース"}) {
+            test::appendModel(game.modelTable(PlayerCompany), {.name = name});
+            game.ownModelList.push_back(name);
+        }
+        MainWindow window(game);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = window.ownModelList();
+        const int rowHeight = list->sizeHintForRow(0);
+        QVERIFY(rowHeight > 0);
+        // No row stands cut at the bottom: the visible area holds a whole number of rows, at least
+        // the three the list was drawn for.
+        QCOMPARE(list->viewport()->height() % rowHeight, 0);
+        QVERIFY(list->viewport()->height() / rowHeight >= 3);
+    }
+
+    void smallLayoutFitsAnEightHundredPixelScreen() {
+        Game game = test::newGame(5);
+        MainWindow window(game);
+        window.applyLayout(ScreenLayout::Small800x600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(window.width() <= 800 - 8, qPrintable(QString::number(window.width())));
+        // Every control the player can reach lies inside the window: the toolbar's last button,
+        // the side tables with their scroll bars, the tables of the lower band.
+        for (int view : {1, 12, 13, 14}) {
+            window.pressToolbarButton(view);
+            for (QWidget* child : window.findChildren<QWidget*>()) {
+                if (!child->isVisibleTo(&window)) continue;
+                const QRect where(child->mapTo(&window, QPoint(0, 0)), child->size());
+                QVERIFY2(where.right() < window.width(), qPrintable(QString("%1 %2 ends at %3").arg(child->metaObject()->className(), child->objectName()).arg(where.right())));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(LegibilityTest)
+#include "legibility_test.moc"
