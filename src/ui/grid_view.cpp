@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ui/twips.h"
 
@@ -146,9 +147,11 @@ void GridView::showLines(const std::vector<LogLine>& lines) {
 // need more, and a cut one reads as another. A column laid out at no width stays hidden, a wrapped
 // header shows on its lines, and a stretched last column takes whatever the grid has left.
 void GridView::fitColumnsToText() {
-    const QFontMetrics metrics(font());
-    // The text starts after the cell's margin and may run up to the grid line.
+    const QFontMetricsF metrics(font());
+    // The text starts after the cell's margin and may run up to the grid line; in a grid that wraps
+    // its lines, a line that reaches into the right margin breaks, and its end drops out of sight.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = (wordWrap() ? 2 * margin : margin) + 1;
     const int stretched = horizontalHeader()->stretchLastSection() ? columnCount() - 1 : -1;
     for (int c = 0; c < columnCount(); ++c) {
         const auto designed = widths_.find(c);
@@ -159,7 +162,7 @@ void GridView::fitColumnsToText() {
             const QTableWidgetItem* cell = item(r, c);
             if (!cell || cell->text().isEmpty()) continue;
             for (const QString& line : cell->text().split(QChar('\n')))
-                needed = std::max(needed, metrics.horizontalAdvance(line) + margin + 1);
+                needed = std::max(needed, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + room);
         }
         const int fitted = std::max(width, needed);
         if (columnWidth(c) != fitted) setColumnWidth(c, fitted);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 #include "../support/model_row.h"
 #include "../support/new_game.h"
@@ -25,13 +26,18 @@ using namespace gh::ui;
 
 namespace {
 
-// Whether a cell's text shows whole: it starts after the cell's text margin and must end inside
-// the column, and the column inside the grid's visible area.
-bool showsWhole(const GridView& grid, int col, const QString& text) {
+// The width a cell needs to show a text whole: the text starts after the cell's margin and may run
+// up to the grid line, but a grid that wraps its lines breaks one that reaches into the right margin.
+int neededWidth(const GridView& grid, const QString& text) {
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    const int needed = QFontMetrics(grid.font()).horizontalAdvance(text) + margin + 1;
+    const auto advance = static_cast<int>(std::ceil(QFontMetricsF(grid.font()).horizontalAdvance(text)));
+    return advance + (grid.wordWrap() ? 2 * margin : margin) + 1;
+}
+
+// Whether a cell's text shows whole, its column inside the grid's visible area.
+bool showsWhole(const GridView& grid, int col, const QString& text) {
     const int right = grid.columnViewportPosition(col) + grid.columnWidth(col);
-    return needed <= grid.columnWidth(col) && right <= grid.viewport()->width();
+    return neededWidth(grid, text) <= grid.columnWidth(col) && right <= grid.viewport()->width();
 }
 
 }  // namespace
@@ -88,7 +94,7 @@ private slots:
         for (auto [id, row, col] : {Case{MainGrid::AllModels, 1, 0}, {MainGrid::AllModels, 1, 14},
                                     {MainGrid::FilteredModels, 1, 0}, {MainGrid::CompanyComparison, 2, 0}}) {
             GridView* grid = window.grid(id);
-            QVERIFY2(grid->columnWidth(col) >= QFontMetrics(grid->font()).horizontalAdvance(grid->cellText(row, col)) + 4,
+            QVERIFY2(grid->columnWidth(col) >= neededWidth(*grid, grid->cellText(row, col)),
                      qPrintable(grid->objectName() + " " + grid->cellText(row, col)));
         }
     }
