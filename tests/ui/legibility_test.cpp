@@ -15,7 +15,6 @@
 
 #include "../support/model_row.h"
 #include "../support/new_game.h"
-#include "lifecycle/ranking.h"
 #include "ui/end_of_period_window.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
@@ -99,7 +98,7 @@ private slots:
         }
     }
 
-    void rankingShowsTheDateOfPlayWhole() {
+    void endOfPeriodShowsNamesAndTheDateOfPlayWhole() {
         QTemporaryDir folder;
         Game game = test::newGame(5, "ギア自動車工業所");
         EndOfPeriodWindow window(folder.path());
@@ -108,11 +107,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTableWidget* ranking = window.rankingTable();
         QVERIFY(ranking->rowCount() > 0);
+        // These cells end a text that overruns them in "…": it lies between both margins.
         const int margin = ranking->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ranking) + 1;
-        for (int col : {ranking::CompanyName, ranking::PlayedAt}) {
-            const QString text = ranking->item(0, col)->text();
-            QVERIFY2(QFontMetrics(ranking->font()).horizontalAdvance(text) + margin + 1 <= ranking->columnWidth(col), qPrintable(text));
-        }
+        for (QTableWidget* table : {window.standingsTable(), ranking})
+            for (int col = 0; col < table->columnCount(); ++col) {
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QString text = table->item(row, col)->text();
+                    const auto advance = static_cast<int>(std::ceil(QFontMetricsF(table->font()).horizontalAdvance(text)));
+                    QVERIFY2(advance + 2 * margin + 1 <= table->columnWidth(col), qPrintable(text));
+                }
+            }
     }
 
     void ownCarListShowsWholeRows() {
