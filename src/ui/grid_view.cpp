@@ -16,6 +16,10 @@ namespace {
 // height: about one line of the window's font.
 constexpr int DefaultColumnTwips = 900;
 constexpr int DefaultRowTwips = 225;
+
+bool isFiller(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar('-'); });
+}
 }  // namespace
 
 QColor paletteColor(int index) {
@@ -153,20 +157,44 @@ void GridView::fitColumnsToText() {
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int room = (wordWrap() ? 2 * margin : margin) + 1;
     const int stretched = horizontalHeader()->stretchLastSection() ? columnCount() - 1 : -1;
+    std::vector<int> fitted(static_cast<std::size_t>(columnCount()), 0), needed(fitted.size(), 0);
+    int growth = 0;
     for (int c = 0; c < columnCount(); ++c) {
         const auto designed = widths_.find(c);
         const int width = designed != widths_.end() ? px(designed->second) : horizontalHeader()->defaultSectionSize();
         if (c == stretched || width == 0) continue;
-        int needed = 0;
+        int& need = needed[static_cast<std::size_t>(c)];
         for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r) {
             const QTableWidgetItem* cell = item(r, c);
-            if (!cell || cell->text().isEmpty()) continue;
+            // A run of hyphens stands for "no figure" and fills whatever room its column has.
+            if (!cell || cell->text().isEmpty() || isFiller(cell->text())) continue;
             for (const QString& line : cell->text().split(QChar('\n')))
-                needed = std::max(needed, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + room);
+                need = std::max(need, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + room);
         }
-        const int fitted = std::max(width, needed);
-        if (columnWidth(c) != fitted) setColumnWidth(c, fitted);
+        fitted[static_cast<std::size_t>(c)] = std::max(width, need);
+        growth += fitted[static_cast<std::size_t>(c)] - width;
     }
+    // A grid without a horizontal scroll bar keeps its columns within its width: what the grown
+    // columns take comes from those with the most room beyond their text.
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && growth > 0) {
+        int rowsHeight = 0, columnsWidth = 0;
+        for (int r = 0; r < rowCount(); ++r) rowsHeight += rowHeight(r);
+        for (int c = 0; c < columnCount(); ++c) columnsWidth += fitted[static_cast<std::size_t>(c)];
+        int shown = width() - 2 * frameWidth();
+        if (rowsHeight > height() - 2 * frameWidth()) shown -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        for (int excess = std::min(growth, columnsWidth - shown); excess > 0;) {
+            std::size_t roomiest = 0;
+            for (std::size_t c = 1; c < fitted.size(); ++c)
+                if (fitted[c] - needed[c] > fitted[roomiest] - needed[roomiest]) roomiest = c;
+            const int take = std::min(excess, fitted[roomiest] - needed[roomiest]);
+            if (take <= 0) break;
+            fitted[roomiest] -= take;
+            excess -= take;
+        }
+    }
+    for (int c = 0; c < columnCount(); ++c)
+        if (c != stretched && fitted[static_cast<std::size_t>(c)] > 0 && columnWidth(c) != fitted[static_cast<std::size_t>(c)])
+            setColumnWidth(c, fitted[static_cast<std::size_t>(c)]);
 }
 
 QString GridView::cellText(int row, int col) const {

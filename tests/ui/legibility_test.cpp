@@ -15,9 +15,12 @@
 
 #include "../support/model_row.h"
 #include "../support/new_game.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
 #include "ui/end_of_period_window.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
+#include "ui/report_window.h"
 #include "world/sheet.h"
 
 using namespace gh;
@@ -33,10 +36,11 @@ int neededWidth(const GridView& grid, const QString& text) {
     return advance + (grid.wordWrap() ? 2 * margin : margin) + 1;
 }
 
-// Whether a cell's text shows whole, its column inside the grid's visible area.
+// Whether a cell's text shows whole: it fits its column, and its part of the column lies inside the
+// grid's visible area.
 bool showsWhole(const GridView& grid, int col, const QString& text) {
-    const int right = grid.columnViewportPosition(col) + grid.columnWidth(col);
-    return neededWidth(grid, text) <= grid.columnWidth(col) && right <= grid.viewport()->width();
+    const int needed = neededWidth(grid, text);
+    return needed <= grid.columnWidth(col) && grid.columnViewportPosition(col) + needed <= grid.viewport()->width();
 }
 
 }  // namespace
@@ -95,6 +99,26 @@ private slots:
             GridView* grid = window.grid(id);
             QVERIFY2(grid->columnWidth(col) >= neededWidth(*grid, grid->cellText(row, col)),
                      qPrintable(grid->objectName() + " " + grid->cellText(row, col)));
+        }
+    }
+
+    void reportShowsEveryCellWholeWithinItsTables() {
+        Game game = test::newGame(5, "ギア自動車工業所");
+        game.autoSwitch.fill(true);
+        ScriptedTurnHost host;
+        // Past the first year, so that every comparison with the year before has its figure.
+        for (int month = 0; month < 16; ++month) playTurn(game, host);
+        ReportWindow report;
+        report.showTables(game);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        for (GridView* grid : report.findChildren<GridView*>()) {
+            if (!grid->isVisibleTo(&report)) continue;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int col = 0; col < grid->columnCount(); ++col) {
+                    const QString text = grid->cellText(row, col);
+                    if (!text.isEmpty()) QVERIFY2(showsWhole(*grid, col, text), qPrintable(text));
+                }
         }
     }
 
