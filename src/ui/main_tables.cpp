@@ -14,8 +14,10 @@ const std::vector<GridDesign>& mainGridDesigns() {
         {MainGrid::CompanyComparison, "companyComparisonGrid", 14, 66, 2, 1, 120, 4080, 11955, 3555, false},
         {MainGrid::MarketFigures, "marketFiguresGrid", 4, 2, 1, 1, 9840, 9120, 2175, 1215, false},
         {MainGrid::F1Standings, "f1StandingsGrid", 19, 13, 2, 1, 120, 4080, 11655, 4575, false},
-        {MainGrid::ModelChangeInfo, "modelChangeInfoGrid", 6, 2, 0, 1, 2280, 360, 2175, 1455, true},
-        {MainGrid::AdInfo, "adInfoGrid", 6, 2, 0, 1, 2280, 1320, 2175, 1455, true},
+        // The panels' car figures reach a little further to each side than the controls around
+        // them, so that the longest category shows whole beside its caption.
+        {MainGrid::ModelChangeInfo, "modelChangeInfoGrid", 6, 2, 0, 1, 2220, 360, 2295, 1455, true},
+        {MainGrid::AdInfo, "adInfoGrid", 6, 2, 0, 1, 2220, 1320, 2295, 1455, true},
         {MainGrid::DepartmentSummary, "departmentSummaryGrid", 7, 12, 1, 0, 120, 4080, 11655, 1695, true},
         {MainGrid::OwnStaff, "ownStaffGrid", 4, 4, 1, 1, 7560, 1080, 4695, 2535, true},
         {MainGrid::AllStaff, "allStaffGrid", 4, 4, 1, 1, 7560, 1080, 4695, 2775, false},

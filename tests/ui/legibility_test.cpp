@@ -80,6 +80,29 @@ private slots:
         for (int row = 1; row < grid->rowCount(); ++row) QVERIFY2(showsWhole(*grid, 0, grid->cellText(row, 0)), qPrintable(grid->cellText(row, 0)));
     }
 
+    void panelInformationShowsItsLongestValuesWhole() {
+        Game game = test::newGame(5);
+        MainWindow window(game);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The model-change and advertising panels' figures of a car: units, totals, prices, profit
+        // and the longest category.
+        const char* const modelChange[] = {"12345678", "12345678", "3000", "9999", "スポーツカー", "99"};
+        const char* const advertising[] = {"12345678", "1234567", "-1234567", "100", "スポーツカー", "3000"};
+        for (int row = 0; row < 6; ++row) {
+            game.modelChangeInfo.setText(row, 1, modelChange[row]);
+            game.adInfo.setText(row, 1, advertising[row]);
+        }
+        window.refresh();
+        QApplication::processEvents();
+        for (MainGrid id : {MainGrid::ModelChangeInfo, MainGrid::AdInfo}) {
+            GridView* grid = window.grid(id);
+            for (int row = 0; row < 6; ++row)
+                for (int col : {0, 1})
+                    QVERIFY2(showsWhole(*grid, col, grid->cellText(row, col)), qPrintable(grid->objectName() + " " + grid->cellText(row, col)));
+        }
+    }
+
     void tablesShowTheLongestNamesWhole() {
         // Eight characters of company name, a car name at its byte limit and a person's name.
         Game game = test::newGame(5, "ギア自動車工業所");
