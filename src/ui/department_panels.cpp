@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "core/game.h"
+#include "ui/fitted_text.h"
 #include "ui/grid_view.h"
 #include "ui/main_tables.h"
 #include "ui/twips.h"
@@ -401,7 +402,7 @@ void mirrorFilter(QListWidget* list, const FilterList& filter) {
 }  // namespace
 
 void DepartmentPanels::refresh(const Game& game) {
-    for (const DashboardLabel& shown : dashboardLabels_) shown.label->setText(QString::fromStdString(game.panel.*shown.field));
+    for (const DashboardLabel& shown : dashboardLabels_) setFittedText(shown.label, QString::fromStdString(game.panel.*shown.field));
     mirrorList(unassignedStaff_, game.unassignedStaffCopy);
     mirrorList(adModels_, game.adModelList);
     const PanelControls& controls = game.panelControls;

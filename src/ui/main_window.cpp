@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "core/game.h"
+#include "ui/fitted_text.h"
 #include "ui/grid_view.h"
 #include "ui/qt_turn_host.h"
 #include "ui/save_load.h"
@@ -311,12 +312,12 @@ void MainWindow::applyLayout(ScreenLayout layout) {
 
 void MainWindow::refresh() {
     const Dashboard& panel = game_.panel;
-    cash_->setText(qs(panel.cash));
-    year_->setText(qs(panel.yearNumber));
-    month_->setText(qs(panel.currentMonth));
-    marketSize_->setText(qs(panel.marketSizeDisplay));
-    gameYears_->setText(qs(panel.gameYearsDisplay));
-    yearsLeft_->setText(qs(panel.yearsLeftDisplay));
+    setFittedText(cash_, qs(panel.cash));
+    setFittedText(year_, qs(panel.yearNumber));
+    setFittedText(month_, qs(panel.currentMonth));
+    setFittedText(marketSize_, qs(panel.marketSizeDisplay));
+    setFittedText(gameYears_, qs(panel.gameYearsDisplay));
+    setFittedText(yearsLeft_, qs(panel.yearsLeftDisplay));
     panels_->refresh(game_);
     showNewCarPanel();
 

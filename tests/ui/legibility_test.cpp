@@ -3,6 +3,7 @@
 // 800-pixel screen.
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +42,14 @@ int neededWidth(const GridView& grid, const QString& text) {
 bool showsWhole(const GridView& grid, int col, const QString& text) {
     const int needed = neededWidth(grid, text);
     return needed <= grid.columnWidth(col) && grid.columnViewportPosition(col) + needed <= grid.viewport()->width();
+}
+
+// Whether a label shows its text whole on one line: a framed label keeps half an "x" of indent.
+bool showsWhole(const QLabel& label) {
+    const QFontMetricsF metrics(label.font());
+    qreal room = label.contentsRect().width() - 2 * label.margin();
+    if (label.indent() < 0 && label.frameWidth() > 0) room -= metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+    return metrics.horizontalAdvance(label.text()) <= room;
 }
 
 }  // namespace
@@ -143,6 +152,37 @@ private slots:
                     if (!text.isEmpty()) QVERIFY2(showsWhole(*grid, col, text), qPrintable(text));
                 }
         }
+    }
+
+    void labelsShowTheLongestNamesWhole() {
+        const std::string person = "*ﾙﾄﾞﾙﾌ･Ｋ･ｸﾞﾛｰｽﾍﾞｯｸ";  // the widest name of the talent pool
+        const std::string company = "ギア自動車工業所", car = "スーパーカーゴールド";
+        Game game = test::newGame(5, company);
+        game.panel.salesManagerName = game.panel.modelChangeManagerName = game.panel.applicantName = person;
+        MainWindow window(game);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        ReportTables& awards = game.report;
+        awards.created = true;
+        awards.championShown = true;
+        awards.champion = company;
+        awards.bestPerson = person;
+        awards.bestPersonCompany = company;
+        awards.departmentWinners.fill(person + "(" + company + ")");
+        awards.carOfTheYear.fill(car);
+        awards.carOfTheYearCompany.fill(company);
+        ReportWindow report;
+        report.showTables(game);
+
+        int names = 0;
+        for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&report)})
+            for (const QLabel* label : shown->findChildren<QLabel*>()) {
+                if (label->text().isEmpty() || label->wordWrap()) continue;
+                names += label->text().contains(QString::fromStdString(person)) || label->text().contains(QString::fromStdString(car));
+                QVERIFY2(showsWhole(*label), qPrintable(label->text()));
+            }
+        QVERIFY(names >= 3 + 6 + 1 + 4);
     }
 
     void endOfPeriodShowsNamesAndTheDateOfPlayWhole() {
