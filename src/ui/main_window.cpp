@@ -202,7 +202,9 @@ void MainWindow::buildCarInfoFrame() {
     ownModels_ = new QListWidget(carInfoFrame_);
     ownModels_->setObjectName("ownModelList");
     ownModels_->setToolTip("すべての自社の車種を表示します。Enterキーで生産中止");
-    place(ownModels_, 360, 270, 2055, 600);
+    // Wide enough for a car's longest name, up to the frame's right edge: a scroll bar would cover
+    // one of its three rows.
+    place(ownModels_, 360, 270, 2355, 600);
     showWholeRows(ownModels_, 3);
     makeCaption(carInfoFrame_, "価格", 360, 930, 480);
     price_ = makeUpDown(carInfoFrame_, 840, 900, "販売価格を変更します。");

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -208,7 +209,8 @@ private slots:
 
     void ownCarListShowsWholeRows() {
         Game game = test::newGame(5);
-        for (const char* name : {"セカンド", "サード", "フォース"}) {
+        // The longest name a car can bear: eleven full-width characters fill its 23 bytes.
+        for (const char* name : {"スーパーカーゴールド１", "サード", "フォース"}) {
             test::appendModel(game.modelTable(PlayerCompany), {.name = name});
             game.ownModelList.push_back(name);
         }
@@ -222,6 +224,9 @@ private slots:
         // the three the list was drawn for.
         QCOMPARE(list->viewport()->height() % rowHeight, 0);
         QVERIFY(list->viewport()->height() / rowHeight >= 3);
+        // The longest name needs no scroll bar, which would cover a row.
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QVERIFY(list->sizeHintForColumn(0) <= list->viewport()->width());
     }
 
     void smallLayoutFitsAnEightHundredPixelScreen() {
