@@ -11,11 +11,14 @@ using namespace gh::ui;
 class QtTextsTest : public QObject {
     Q_OBJECT
 private slots:
-    void standardButtonsSpeakJapanese() {
+    void standardButtonsAndDialogsSpeakJapanese() {
         QVERIFY(useJapaneseQtTexts());
         QMessageBox box(QMessageBox::Question, "Gearhaven", "雇いますか？", QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("はい(&Y)"));
         QCOMPARE(box.button(QMessageBox::No)->text(), QString("いいえ(&N)"));
+        // The save dialog's question before it writes over a file.
+        const QString replace = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        QVERIFY2(replace.contains("%1") && !replace.contains("already exists"), qPrintable(replace));
     }
 };
 
