@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 #include "ui/fitted_text.h"
@@ -83,13 +85,15 @@ const Grid* engineGrid(const Game& game, MainGrid id) {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A list shows whole rows only: a row cut in half at the bottom would take a click meant for it and
-// give it to the list's scrolling.
-void showWholeRows(QListWidget* list, int rows) {
+// give it to the list's scrolling. It holds the number of whole rows nearest to its drawn height.
+void showWholeRows(QListWidget* list) {
     list->setUniformItemSizes(true);
     list->addItem(QStringLiteral("車"));
-    const int rowHeight = list->sizeHintForRow(0);
+    const int rowHeight = std::max(1, list->sizeHintForRow(0));
     delete list->takeItem(0);
-    list->setFixedHeight(rows * rowHeight + 2 * list->frameWidth());
+    const int frame = 2 * list->frameWidth();
+    const int rows = std::max(1, static_cast<int>(std::lround(static_cast<double>(list->height() - frame) / rowHeight)));
+    list->setFixedHeight(rows * rowHeight + frame);
 }
 
 bool standsOnAFrame(MainGrid id) {
@@ -205,7 +209,7 @@ void MainWindow::buildCarInfoFrame() {
     // Wide enough for a car's longest name, up to the frame's right edge: a scroll bar would cover
     // one of its three rows.
     place(ownModels_, 360, 270, 2355, 600);
-    showWholeRows(ownModels_, 3);
+    showWholeRows(ownModels_);
     makeCaption(carInfoFrame_, "価格", 360, 930, 480);
     price_ = makeUpDown(carInfoFrame_, 840, 900, "販売価格を変更します。");
     price_.box->setObjectName("priceUpDown");
