@@ -8,8 +8,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <algorithm>
-#include <cmath>
 
 #include "core/game.h"
 #include "ui/fitted_text.h"
@@ -84,17 +82,6 @@ const Grid* engineGrid(const Game& game, MainGrid id) {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// A list shows whole rows only: a row cut in half at the bottom would take a click meant for it and
-// give it to the list's scrolling. It holds the number of whole rows nearest to its drawn height.
-void showWholeRows(QListWidget* list) {
-    list->setUniformItemSizes(true);
-    list->addItem(QStringLiteral("車"));
-    const int rowHeight = std::max(1, list->sizeHintForRow(0));
-    delete list->takeItem(0);
-    const int frame = 2 * list->frameWidth();
-    const int rows = std::max(1, static_cast<int>(std::lround(static_cast<double>(list->height() - frame) / rowHeight)));
-    list->setFixedHeight(rows * rowHeight + frame);
-}
 
 bool standsOnAFrame(MainGrid id) {
     return id == MainGrid::ModelChangeInfo || id == MainGrid::AdInfo || id == MainGrid::CarInfo;

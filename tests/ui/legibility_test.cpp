@@ -22,6 +22,8 @@
 #include "ui/end_of_period_window.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
+#include "ui/manager_dialog.h"
+#include "ui/share_dialog.h"
 #include "ui/report_window.h"
 #include "world/sheet.h"
 
@@ -227,6 +229,24 @@ private slots:
         // The longest name needs no scroll bar, which would cover a row.
         QVERIFY(!list->horizontalScrollBar()->isVisible());
         QVERIFY(list->sizeHintForColumn(0) <= list->viewport()->width());
+    }
+
+    void everyListShowsWholeRows() {
+        Game game = test::newGame(5);
+        MainWindow window(game);
+        ManagerDialog managers(game);
+        ShareDialog shares(game);
+        int lists = 0;
+        for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&managers), static_cast<QWidget*>(&shares)})
+            for (QListWidget* list : shown->findChildren<QListWidget*>()) {
+                QListWidget probe;
+                probe.setFont(list->font());
+                probe.addItem("車");
+                const int rowHeight = probe.sizeHintForRow(0);
+                QCOMPARE((list->height() - 2 * list->frameWidth()) % rowHeight, 0);
+                ++lists;
+            }
+        QCOMPARE(lists, 6 + 1 + 1);
     }
 
     void smallLayoutFitsAnEightHundredPixelScreen() {
