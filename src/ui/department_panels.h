@@ -144,10 +144,11 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
                         const QString& tooltip = {});
 // Rewrites a list's items in place, so that a list whose texts have not changed keeps its selection.
 void mirrorList(QListWidget* list, const std::vector<std::string>& items);
+// Two arrows that step a value up and down.
+UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
+
 // Sets a list's height to the number of whole rows nearest to its drawn height: a row cut in half at
 // the bottom would take a click meant for it and give it to the list's scrolling.
 void showWholeRows(QListWidget* list);
-// Two arrows that step a value up and down.
-UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
 
 }  // namespace gh::ui

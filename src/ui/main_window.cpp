@@ -82,7 +82,6 @@ const Grid* engineGrid(const Game& game, MainGrid id) {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-
 bool standsOnAFrame(MainGrid id) {
     return id == MainGrid::ModelChangeInfo || id == MainGrid::AdInfo || id == MainGrid::CarInfo;
 }
