@@ -9,9 +9,9 @@
 namespace gh {
 struct Game;
 
-// List3: the figures, the budget's text, and the bars brought to the budget.
+// A pick in the panel's car list: the figures, the budget's text, and the bars brought to the budget.
 std::string showAdModel(Game& game, int selected);
-void setAdFineBar(Game& game, int selected, std::int64_t value);    // HScroll3
-void setAdCoarseBar(Game& game, int selected, std::int64_t value);  // HScroll11
+void setAdFineBar(Game& game, int selected, std::int64_t value);    // the inner bar, by 1
+void setAdCoarseBar(Game& game, int selected, std::int64_t value);  // the outer bar, by 10
 
 }  // namespace gh

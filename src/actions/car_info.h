@@ -10,16 +10,16 @@
 namespace gh {
 struct Game;
 
-// List4: the status row (a running project in light red), the car's figures, and the price
+// A pick in the player's car list: the status row (a running project in light red), the car's figures, and the price
 // spinner set to the car's price within its category's range. The cost rows apply the
 // difficulty's material factor and nothing else: they are display figures only.
 std::string showCarInfo(Game& game, int selected);
 
-// UpDown7: the price spinner's value, written into the grid and the car's Price when it changes.
+// The price spinner's value, written into the grid and the car's Price when it changes.
 void setPriceControl(Game& game, int selected, std::int64_t value);
 void pressPriceArrow(Game& game, int selected, Arrow arrow);
 
-// UpDown8: the budget spinner's value, written into the grid and the car's AdBudget.
+// The car frame's budget spinner's value, written into the grid and the car's AdBudget.
 void setAdBudgetControl(Game& game, int selected, std::int64_t value);
 // A press first brings the spinner to the budget the grid shows, then steps it.
 void pressAdBudgetArrow(Game& game, int selected, Arrow arrow);

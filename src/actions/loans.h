@@ -7,9 +7,9 @@
 namespace gh {
 struct Game;
 
-// UpDown2: the amount to borrow, capped at the room left under the borrowing limit.
+// The loan up-down: the amount to borrow, capped at the room left under the borrowing limit.
 void setLoanAmountControl(Game& game, std::int64_t value);
-// UpDown3: the amount to repay, capped at the debt.
+// The repayment up-down: the amount to repay, capped at the debt.
 void setRepaymentControl(Game& game, std::int64_t value);
 // "融資": cash and debt grow by the amount, which reads "0" afterwards (the spinner keeps its value).
 void borrow(Game& game);

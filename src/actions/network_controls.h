@@ -7,9 +7,9 @@ struct Game;
 
 enum class Arrow { Up, Down };
 
-void pressStoreArrow(Game& game, Arrow arrow);        // UpDown4: 100 stores for 100億円
-void pressSalespersonArrow(Game& game, Arrow arrow);  // UpDown5: free
-void pressCapacityArrow(Game& game, Arrow arrow);     // UpDown1: 10,000 cars a year for 100億円
+void pressStoreArrow(Game& game, Arrow arrow);        // 100 stores for 100億円
+void pressSalespersonArrow(Game& game, Arrow arrow);  // free
+void pressCapacityArrow(Game& game, Arrow arrow);     // 10,000 cars a year for 100億円
 
 // The cash a press of the store or capacity arrow costs, in 億円.
 constexpr double NetworkUpCharge = 100;

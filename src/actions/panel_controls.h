@@ -12,15 +12,15 @@ namespace gh {
 struct Game;
 enum class Department;
 
-void setStoreControl(Game& game, std::int64_t value);        // UpDown4 -> StoreCount
-void setSalespersonControl(Game& game, std::int64_t value);  // UpDown5 -> SalespersonCount
-void setCapacityControl(Game& game, std::int64_t value);     // UpDown1 -> ProductionCapacity
-void setBrandFineBar(Game& game, std::int64_t value);        // HScroll5 -> BrandExpense
-void setBrandCoarseBar(Game& game, std::int64_t value);      // HScroll10 -> BrandExpense
-void setResearchBar(Game& game, std::int64_t value);         // HScroll4 -> ResearchExpense
-void setEngineerBar(Game& game, std::int64_t value);         // HScroll9 -> EngineerCount
-void setF1FundsBar(Game& game, std::int64_t value);          // HScroll6 -> F1Funds
-void setF1EngineerBar(Game& game, std::int64_t value);       // HScroll7 -> F1EngineerCount
+void setStoreControl(Game& game, std::int64_t value);        // -> StoreCount
+void setSalespersonControl(Game& game, std::int64_t value);  // -> SalespersonCount
+void setCapacityControl(Game& game, std::int64_t value);     // -> ProductionCapacity
+void setBrandFineBar(Game& game, std::int64_t value);        // -> BrandExpense
+void setBrandCoarseBar(Game& game, std::int64_t value);      // -> BrandExpense
+void setResearchBar(Game& game, std::int64_t value);         // -> ResearchExpense
+void setEngineerBar(Game& game, std::int64_t value);         // -> EngineerCount
+void setF1FundsBar(Game& game, std::int64_t value);          // -> F1Funds
+void setF1EngineerBar(Game& game, std::int64_t value);       // -> F1EngineerCount
 
 // A scroll bar as the player moves it: by its arrow or its page step, within 0..32767.
 enum class BarMove { ArrowLess, ArrowMore, PageLess, PageMore };

@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/music.h"
 #include "ui/new_game_dialog.h"
+#include "ui/qt_translation.h"
 #include "ui/qt_turn_host.h"
 #include "ui/report_window.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gearhaven");
     gh::ui::useGameFont();
+    gh::ui::useJapaneseQtTexts();
     const std::optional<QString> shots = screenshotFolder(QApplication::arguments());
 
     // Music plays from the start; a machine without sound goes on in silence.

@@ -70,21 +70,21 @@ private:
 // The controls through which the player sets the panel's department values, at their
 // start-up settings. Their positions are not saved; a load sets them from the loaded captions.
 struct PanelControls {
-    UpDownValue stores{100, 1000000, 100, 100};           // UpDown4 -> StoreCount
-    UpDownValue salespeople{1000, 10000000, 200, 1000};   // UpDown5 -> SalespersonCount
-    UpDownValue capacity{1, 9999999, 1, 10};              // UpDown1 -> ProductionCapacity
-    ScrollBarValue brandCoarse{10, 1, 200};               // HScroll10 -> BrandExpense
-    ScrollBarValue brandFine{1, 1, 200};                  // HScroll5 -> BrandExpense
-    ScrollBarValue research{10, 1, 50};                   // HScroll4 -> ResearchExpense
-    ScrollBarValue engineers{50, 1, 200};                 // HScroll9 -> EngineerCount
-    ScrollBarValue f1Funds{10, 5, 0};                     // HScroll6 -> F1Funds
-    ScrollBarValue f1Engineers{20, 10, 10};               // HScroll7 -> F1EngineerCount
-    UpDownValue loanAmount{0, 99999999, 100, 0};          // UpDown2 -> LoanAmount
-    UpDownValue repaymentAmount{0, 99999999, 100, 0};     // UpDown3 -> RepaymentAmount
-    UpDownValue price{60, 3000, 10, 200};                 // UpDown7 -> the chosen car's Price
-    UpDownValue adBudget{0, 1000000, 5, 200};             // UpDown8 -> the chosen car's AdBudget
-    ScrollBarValue adCoarse{10, 100, 0};                  // HScroll11 -> the advertised car's AdBudget
-    ScrollBarValue adFine{1, 1, 0};                       // HScroll3 -> the advertised car's AdBudget
+    UpDownValue stores{100, 1000000, 100, 100};           // -> StoreCount
+    UpDownValue salespeople{1000, 10000000, 200, 1000};   // -> SalespersonCount
+    UpDownValue capacity{1, 9999999, 1, 10};              // -> ProductionCapacity
+    ScrollBarValue brandCoarse{10, 1, 200};               // -> BrandExpense
+    ScrollBarValue brandFine{1, 1, 200};                  // -> BrandExpense
+    ScrollBarValue research{10, 1, 50};                   // -> ResearchExpense
+    ScrollBarValue engineers{50, 1, 200};                 // -> EngineerCount
+    ScrollBarValue f1Funds{10, 5, 0};                     // -> F1Funds
+    ScrollBarValue f1Engineers{20, 10, 10};               // -> F1EngineerCount
+    UpDownValue loanAmount{0, 99999999, 100, 0};          // -> LoanAmount
+    UpDownValue repaymentAmount{0, 99999999, 100, 0};     // -> RepaymentAmount
+    UpDownValue price{60, 3000, 10, 200};                 // -> the chosen car's Price
+    UpDownValue adBudget{0, 1000000, 5, 200};             // -> the chosen car's AdBudget
+    ScrollBarValue adCoarse{10, 100, 0};                  // -> the advertised car's AdBudget
+    ScrollBarValue adFine{1, 1, 0};                       // -> the advertised car's AdBudget
 
     bool operator==(const PanelControls&) const = default;
 };

@@ -87,15 +87,15 @@ struct Game {
     // The player's staff who hold no post and run no project, in the order the player sees them.
     std::vector<std::string> unassignedStaff;
 
-    // The player's car list (List4): model table 1's names in table order.
+    // The player's car list: model table 1's names in table order.
     std::vector<std::string> ownModelList;
 
-    // The advertising panel's car list (List3), rebuilt from model table 1 when the panel opens.
+    // The advertising panel's car list, rebuilt from model table 1 when the panel opens.
     std::vector<std::string> adModelList;
     // The colour (16-colour palette) of the car-information grid's status row; -1 until a car is picked.
     int carInfoStatusColor = -1;
 
-    // The main window's filter lists: List5 (companies) and List6 (categories).
+    // The main window's filter lists of companies and of categories.
     FilterList companyFilter;
     FilterList categoryFilter;
 

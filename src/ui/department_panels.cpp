@@ -10,9 +10,12 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "core/game.h"
+#include "ui/fitted_text.h"
 #include "ui/grid_view.h"
 #include "ui/main_tables.h"
 #include "ui/twips.h"
@@ -82,6 +85,16 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
     if (!tooltip.isEmpty()) button->setToolTip(tooltip);
     button->setEnabled(false);
     return button;
+}
+
+void showWholeRows(QListWidget* list) {
+    list->setUniformItemSizes(true);
+    list->addItem(QStringLiteral("車"));
+    const int rowHeight = std::max(1, list->sizeHintForRow(0));
+    delete list->takeItem(0);
+    const int frame = 2 * list->frameWidth();
+    const int rows = std::max(1, static_cast<int>(std::lround(static_cast<double>(list->height() - frame) / rowHeight)));
+    list->setFixedHeight(rows * rowHeight + frame);
 }
 
 UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip) {
@@ -177,6 +190,7 @@ void DepartmentPanels::buildFire(QGroupBox* box) {
     unassignedStaff_ = new QListWidget(box);
     unassignedStaff_->setObjectName("unassignedStaffList");
     place(unassignedStaff_, 240, 360, 2175, 2415);
+    showWholeRows(unassignedStaff_);
     // Who is selected shows here; until a name is picked the labels keep their first texts.
     makeCaption(box, "能力", 2640, 480, 600);
     dashboardLabels_.push_back({makeValueLabel(box, 3360, 480, 975), &Dashboard::selectedStaffAbility});
@@ -216,6 +230,7 @@ void DepartmentPanels::buildAdvertising(QGroupBox* box) {
     adModels_ = new QListWidget(box);
     adModels_->setObjectName("adModelList");
     place(adModels_, 240, 360, 1935, 2415);
+    showWholeRows(adModels_);
     makeCaption(box, "広告費", 2280, 360, 700);
     dashboardLabels_.push_back({makeValueLabel(box, 3000, 360, 1455), &Dashboard::selectedModelAdSpend});
     std::tie(widgets_.adCoarse, widgets_.adFine) =
@@ -279,6 +294,7 @@ void DepartmentPanels::buildModelChange(QGroupBox* box) {
     modelChangeCandidates_ = new QListWidget(box);
     modelChangeCandidates_->setObjectName("modelChangeCandidateList");
     place(modelChangeCandidates_, 240, 360, 1935, 1935);
+    showWholeRows(modelChangeCandidates_);
     const GridDesign& design = designOf(MainGrid::ModelChangeInfo);
     modelChangeInfo_ = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, box);
     modelChangeInfo_->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
@@ -373,7 +389,10 @@ void DepartmentPanels::buildModelList(QGroupBox* box) {
     categoryFilter_ = new QListWidget(box);
     categoryFilter_->setObjectName("categoryFilterList");
     place(categoryFilter_, 2400, 360, 1935, 2415);
-    for (QListWidget* list : {companyFilter_, categoryFilter_}) list->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (QListWidget* list : {companyFilter_, categoryFilter_}) {
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        showWholeRows(list);
+    }
 }
 
 void mirrorList(QListWidget* list, const std::vector<std::string>& items) {
@@ -403,7 +422,7 @@ void mirrorFilter(QListWidget* list, const FilterList& filter) {
 }  // namespace
 
 void DepartmentPanels::refresh(const Game& game) {
-    for (const DashboardLabel& shown : dashboardLabels_) shown.label->setText(QString::fromStdString(game.panel.*shown.field));
+    for (const DashboardLabel& shown : dashboardLabels_) setFittedText(shown.label, QString::fromStdString(game.panel.*shown.field));
     mirrorList(unassignedStaff_, game.unassignedStaffCopy);
     mirrorList(adModels_, game.adModelList);
     const PanelControls& controls = game.panelControls;

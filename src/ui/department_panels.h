@@ -150,4 +150,8 @@ void clearList(QListWidget* list);
 // Two arrows that step a value up and down.
 UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
 
+// Sets a list's height to the number of whole rows nearest to its drawn height: a row cut in half at
+// the bottom would take a click meant for it and give it to the list's scrolling.
+void showWholeRows(QListWidget* list);
+
 }  // namespace gh::ui

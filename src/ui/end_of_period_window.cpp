@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 #include "lifecycle/period_end.h"
@@ -42,6 +45,18 @@ void showGrid(QTableWidget* view, const Grid& grid) {
     for (int row = 1; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col)
             view->setItem(row - 1, col, new QTableWidgetItem(engineText(grid.text(row, col))));
+    // A column grows to hold its longest text: an eight-character company name would otherwise end
+    // in "…". The text lies between the cell's two margins, inside the grid line.
+    const QFontMetricsF metrics(view->font());
+    const int room = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+    const int stretched = view->horizontalHeader()->stretchLastSection() ? view->columnCount() - 1 : -1;
+    for (int col = 0; col < view->columnCount(); ++col) {
+        if (col == stretched) continue;
+        int needed = 0;
+        for (int row = 0; row < view->rowCount(); ++row)
+            needed = std::max(needed, static_cast<int>(std::ceil(metrics.horizontalAdvance(view->item(row, col)->text()))) + room);
+        if (needed > view->columnWidth(col)) view->setColumnWidth(col, needed);
+    }
 }
 
 }  // namespace
@@ -89,8 +104,11 @@ EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* p
     ranking_->setColumnWidth(ranking::CompanyName, px(1500));
     ranking_->setColumnWidth(ranking::Difficulty, px(1000));
     ranking_->setColumnWidth(ranking::Years, px(500));
-    ranking_->setColumnWidth(ranking::PlayedAt, px(1000));
-    // The date is the widest text; the last column takes the room that is left.
+    // The date and time of play is the widest text: its column holds it whole in the game's face,
+    // and as the last column it also takes the room that is left.
+    const int margin = 2 * (ranking_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ranking_) + 1) + 1;
+    const auto dateWidth = QFontMetricsF(ranking_->font()).horizontalAdvance(QStringLiteral("0000/00/00 00:00:00"));
+    ranking_->setColumnWidth(ranking::PlayedAt, std::max(px(1000), static_cast<int>(std::ceil(dateWidth)) + margin));
     ranking_->horizontalHeader()->setStretchLastSection(true);
 
     continue_ = new QPushButton(QStringLiteral("続ける"), this);
@@ -136,6 +154,7 @@ void EndOfPeriodWindow::fill(const Game& game) {
     score_->setText(engineText(result.period.playerScore));
     place_->setText(engineText(result.period.playerPlace));
     showGrid(standings_, result.period.standings);
+    standings_->setFixedWidth(standings_->horizontalHeader()->length() + 2 * standings_->frameWidth());
     showGrid(ranking_, result.ranking);
     // The window has no place for the ranking file's troubles; they go to standard error.
     if (!result.rankingNotice.empty()) qWarning().noquote() << engineText(result.rankingNotice);

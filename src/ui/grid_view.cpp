@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ui/twips.h"
 
@@ -14,6 +16,10 @@ namespace {
 // height: about one line of the window's font.
 constexpr int DefaultColumnTwips = 900;
 constexpr int DefaultRowTwips = 225;
+
+bool isFiller(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar('-'); });
+}
 }  // namespace
 
 QColor paletteColor(int index) {
@@ -36,7 +42,8 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
-    // Titles fill their designed widths as they did on the platform the layout was drawn for.
+    // The tables are set a point smaller than the window's face, so that most titles fit their
+    // designed widths; a column whose text needs more grows to hold it.
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() - 1);
     setFont(small);
@@ -124,6 +131,7 @@ void GridView::showGrid(const Grid& grid) {
         for (int c = 0; c < grid.cols(); ++c) setCell(r, c, grid.text(r, c));
     for (auto [row, twips] : heights_)
         if (row < rowCount()) setRowHeight(row, px(twips));
+    fitColumnsToText();
     updateFrozenViews();
 }
 
@@ -136,6 +144,57 @@ void GridView::showLines(const std::vector<LogLine>& lines) {
         for (int c = 0; c < columnCount(); ++c) setCell(r, c, line && c == 0 ? line->text : std::string());
         if (line) item(r, 0)->setForeground(line->colored ? paletteColor(3) : palette().color(QPalette::Text));
     }
+    fitColumnsToText();
+}
+
+// The designed widths were drawn for another face; in the game's own face a name or a figure may
+// need more, and a cut one reads as another. A column laid out at no width stays hidden, a wrapped
+// header shows on its lines, and a stretched last column takes whatever the grid has left.
+void GridView::fitColumnsToText() {
+    const QFontMetricsF metrics(font());
+    // The text starts after the cell's margin and may run up to the grid line; in a grid that wraps
+    // its lines, a line that reaches into the right margin breaks, and its end drops out of sight.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = (wordWrap() ? 2 * margin : margin) + 1;
+    const int stretched = horizontalHeader()->stretchLastSection() ? columnCount() - 1 : -1;
+    std::vector<int> fitted(static_cast<std::size_t>(columnCount()), 0), needed(fitted.size(), 0);
+    int growth = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const auto designed = widths_.find(c);
+        const int width = designed != widths_.end() ? px(designed->second) : horizontalHeader()->defaultSectionSize();
+        if (c == stretched || width == 0) continue;
+        int& need = needed[static_cast<std::size_t>(c)];
+        for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r) {
+            const QTableWidgetItem* cell = item(r, c);
+            // A run of hyphens stands for "no figure" and fills whatever room its column has.
+            if (!cell || cell->text().isEmpty() || isFiller(cell->text())) continue;
+            for (const QString& line : cell->text().split(QChar('\n')))
+                need = std::max(need, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + room);
+        }
+        fitted[static_cast<std::size_t>(c)] = std::max(width, need);
+        growth += fitted[static_cast<std::size_t>(c)] - width;
+    }
+    // A grid without a horizontal scroll bar keeps its columns within its width: what the grown
+    // columns take comes from those with the most room beyond their text.
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && growth > 0) {
+        int rowsHeight = 0, columnsWidth = 0;
+        for (int r = 0; r < rowCount(); ++r) rowsHeight += rowHeight(r);
+        for (int c = 0; c < columnCount(); ++c) columnsWidth += fitted[static_cast<std::size_t>(c)];
+        int shown = width() - 2 * frameWidth();
+        if (rowsHeight > height() - 2 * frameWidth()) shown -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        for (int excess = std::min(growth, columnsWidth - shown); excess > 0;) {
+            std::size_t roomiest = 0;
+            for (std::size_t c = 1; c < fitted.size(); ++c)
+                if (fitted[c] - needed[c] > fitted[roomiest] - needed[roomiest]) roomiest = c;
+            const int take = std::min(excess, fitted[roomiest] - needed[roomiest]);
+            if (take <= 0) break;
+            fitted[roomiest] -= take;
+            excess -= take;
+        }
+    }
+    for (int c = 0; c < columnCount(); ++c)
+        if (c != stretched && fitted[static_cast<std::size_t>(c)] > 0 && columnWidth(c) != fitted[static_cast<std::size_t>(c)])
+            setColumnWidth(c, fitted[static_cast<std::size_t>(c)]);
 }
 
 QString GridView::cellText(int row, int col) const {

@@ -22,7 +22,8 @@ public:
     GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent = nullptr);
 
     // Copies every cell of the table. Row and column counts follow the table; widths, heights and
-    // colours set below stay with their column or row.
+    // colours set below stay with their column or row, and a column is never narrower than its
+    // longest text.
     void showGrid(const Grid& grid);
     // Shows log lines one per row in column 0 below the header rows; a coloured line is drawn in
     // palette colour 3.
@@ -57,6 +58,9 @@ private:
     QTableView* makeFrozenView();
     void updateFrozenViews();
     void setCell(int row, int col, const std::string& text);
+    // Widens a column whose text outgrows its designed width, and gives it back its designed width
+    // when the text fits again.
+    void fitColumnsToText();
     void applyCellStyle(int row, int col, QTableWidgetItem* item) const;
 
     int fixedRows_;

@@ -14,12 +14,16 @@ const std::vector<GridDesign>& mainGridDesigns() {
         {MainGrid::CompanyComparison, "companyComparisonGrid", 14, 66, 2, 1, 120, 4080, 11955, 3555, false},
         {MainGrid::MarketFigures, "marketFiguresGrid", 4, 2, 1, 1, 9840, 9120, 2175, 1215, false},
         {MainGrid::F1Standings, "f1StandingsGrid", 19, 13, 2, 1, 120, 4080, 11655, 4575, false},
-        {MainGrid::ModelChangeInfo, "modelChangeInfoGrid", 6, 2, 0, 1, 2280, 360, 2175, 1455, true},
-        {MainGrid::AdInfo, "adInfoGrid", 6, 2, 0, 1, 2280, 1320, 2175, 1455, true},
+        // The panels' car figures reach a little further to each side than the controls around
+        // them, so that the longest category shows whole beside its caption.
+        {MainGrid::ModelChangeInfo, "modelChangeInfoGrid", 6, 2, 0, 1, 2220, 360, 2295, 1455, true},
+        {MainGrid::AdInfo, "adInfoGrid", 6, 2, 0, 1, 2220, 1320, 2295, 1455, true},
         {MainGrid::DepartmentSummary, "departmentSummaryGrid", 7, 12, 1, 0, 120, 4080, 11655, 1695, true},
         {MainGrid::OwnStaff, "ownStaffGrid", 4, 4, 1, 1, 7560, 1080, 4695, 2535, true},
         {MainGrid::AllStaff, "allStaffGrid", 4, 4, 1, 1, 7560, 1080, 4695, 2775, false},
-        {MainGrid::CarInfo, "carInfoGrid", 28, 2, 1, 1, 360, 1680, 2055, 5535, true},
+        // The car information's figures need more room than the frame's designed margin left them:
+        // the grid reaches from the frame's left edge to its right.
+        {MainGrid::CarInfo, "carInfoGrid", 28, 2, 1, 1, 60, 1680, 2655, 5535, true},
         {MainGrid::PlayerStatement, "playerStatementGrid", 9, 12, 1, 0, 120, 6120, 11895, 2055, true},
         {MainGrid::MessageLog, "messageLog", 7, 2, 1, 0, 3600, 8880, 7935, 1815, true},
     };
@@ -33,6 +37,8 @@ const GridDesign& designOf(MainGrid id) {
 }
 
 namespace {
+
+constexpr int StaffFigureTwips = 750;
 
 struct Section {
     int firstColumn, lastColumn, color;
@@ -95,9 +101,15 @@ void layOutGrid(MainGrid id, GridView& view) {
             break;
         case MainGrid::DepartmentSummary:
         case MainGrid::PlayerStatement: layOutTitleValueBlocks(view); break;
-        case MainGrid::OwnStaff: view.setColumnWidthTwips(0, 1600); break;
+        // Ability, salary and age are short figures; narrower columns keep the side tables, scroll
+        // bar included, within an 800-pixel screen.
+        case MainGrid::OwnStaff:
+            view.setColumnWidthTwips(0, 1600);
+            for (int col : {1, 2, 3}) view.setColumnWidthTwips(col, StaffFigureTwips);
+            break;
         case MainGrid::AllStaff:
             view.setColumnWidthTwips(0, 1600);
+            for (int col : {1, 2}) view.setColumnWidthTwips(col, StaffFigureTwips);
             view.setColumnWidthTwips(3, 1600);
             break;
         case MainGrid::MessageLog: view.setColumnWidthTwips(0, 10000); break;

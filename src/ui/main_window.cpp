@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "ui/fitted_text.h"
 #include "ui/grid_view.h"
 #include "ui/qt_turn_host.h"
 #include "ui/save_load.h"
@@ -25,11 +26,16 @@ namespace gh::ui {
 namespace {
 
 // The window's client area in each layout: the toolbar's width and the bottom of the message log
-// in the large one, the bottom of the statement and the right edge of the side place in the small.
+// in the large one; in the small one the bottom of the statement, and a width that leaves room for
+// the window's frame on an 800-pixel screen.
 constexpr int LargeWidth = 15300, LargeHeight = 10920;
-constexpr int SmallWidth = 12360, SmallHeight = 8400;
+constexpr int SmallWidth = 11880, SmallHeight = 8400;
+// In the small layout the tables end this far from the window's right edge, as they start from its
+// left one.
+constexpr int SmallRightMargin = 120;
 
-constexpr int ToolbarButtonWidth = 720, ToolbarHeight = 855;
+// Seventeen buttons as narrow as their captions allow, so that "株" stays on an 800-pixel screen.
+constexpr int ToolbarButtonPitch = 690, ToolbarHeight = 855;
 
 struct ToolbarButton {
     const char* caption;
@@ -78,6 +84,10 @@ const Grid* engineGrid(const Game& game, MainGrid id) {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+bool standsOnAFrame(MainGrid id) {
+    return id == MainGrid::ModelChangeInfo || id == MainGrid::AdInfo || id == MainGrid::CarInfo;
+}
+
 }  // namespace
 
 void useGameFont() {
@@ -118,7 +128,7 @@ void MainWindow::buildToolbar() {
         button->setText(ToolbarButtons[i].caption);
         if (ToolbarButtons[i].tooltip) button->setToolTip(ToolbarButtons[i].tooltip);
         button->setAutoRaise(true);
-        place(button, 30 + i * ToolbarButtonWidth, 30, ToolbarButtonWidth - 30, ToolbarHeight - 60);
+        place(button, 30 + i * ToolbarButtonPitch, 30, ToolbarButtonPitch - 30, ToolbarHeight - 60);
         const int index = i + 1;
         connect(button, &QToolButton::clicked, this, [this, index] { pressToolbarButton(index); });
         toolbar_.at(static_cast<std::size_t>(i)) = button;
@@ -127,8 +137,7 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::buildGrids() {
     for (const GridDesign& design : mainGridDesigns()) {
-        if (design.id == MainGrid::ModelChangeInfo || design.id == MainGrid::AdInfo || design.id == MainGrid::CarInfo)
-            continue;  // these stand on their frames
+        if (standsOnAFrame(design.id)) continue;
         auto* view = new GridView(design.rows, design.cols, design.fixedRows, design.fixedCols, this);
         view->setObjectName(QString::fromUtf8(design.objectName.data(), design.objectName.size()));
         place(view, design.left, design.top, design.width, design.height);
@@ -185,7 +194,10 @@ void MainWindow::buildCarInfoFrame() {
     ownModels_ = new QListWidget(carInfoFrame_);
     ownModels_->setObjectName("ownModelList");
     ownModels_->setToolTip("すべての自社の車種を表示します。Enterキーで生産中止");
-    place(ownModels_, 360, 270, 2055, 600);
+    // Wide enough for a car's longest name, up to the frame's right edge: a scroll bar would cover
+    // one of its three rows.
+    place(ownModels_, 360, 270, 2355, 600);
+    showWholeRows(ownModels_);
     makeCaption(carInfoFrame_, "価格", 360, 930, 480);
     price_ = makeUpDown(carInfoFrame_, 840, 900, "販売価格を変更します。");
     price_.box->setObjectName("priceUpDown");
@@ -265,6 +277,14 @@ void MainWindow::applyLayout(ScreenLayout layout) {
     moveTo(fileFrame_, large ? 12240 : 9000, large ? 8520 : 960);
     fileFrame_->setVisible(large);
     for (QPushButton* button : {secretaryButton_, carInfoButton_, fileButton_}) button->setVisible(!large);
+    // The small window ends before some tables' designed right edges; they give up what it hides.
+    const int windowWidth = large ? LargeWidth : SmallWidth;
+    toolbar_.front()->parentWidget()->resize(px(large ? 15240 : SmallWidth), px(ToolbarHeight));
+    for (const GridDesign& design : mainGridDesigns()) {
+        if (standsOnAFrame(design.id) || design.id == MainGrid::MessageLog) continue;
+        const int width = large ? design.width : std::min(design.width, windowWidth - SmallRightMargin - design.left);
+        place(grids_.at(design.id), design.left, design.top, width, design.height);
+    }
 
     place(secretaryCaption_, 360, stripTop, 720, 255);
     place(secretaryPicture_, 1080, stripTop, 2400, 1815);
@@ -280,18 +300,18 @@ void MainWindow::applyLayout(ScreenLayout layout) {
                           static_cast<QWidget*>(grids_.at(MainGrid::MessageLog)), static_cast<QWidget*>(carInfoFrame_),
                           static_cast<QWidget*>(fileFrame_)})
         part->raise();
-    const QRect client = large ? twipsRect(0, 0, LargeWidth, LargeHeight) : twipsRect(0, 0, SmallWidth, SmallHeight);
+    const QRect client = twipsRect(0, 0, windowWidth, large ? LargeHeight : SmallHeight);
     setFixedSize(client.size());
 }
 
 void MainWindow::refresh() {
     const Dashboard& panel = game_.panel;
-    cash_->setText(qs(panel.cash));
-    year_->setText(qs(panel.yearNumber));
-    month_->setText(qs(panel.currentMonth));
-    marketSize_->setText(qs(panel.marketSizeDisplay));
-    gameYears_->setText(qs(panel.gameYearsDisplay));
-    yearsLeft_->setText(qs(panel.yearsLeftDisplay));
+    setFittedText(cash_, qs(panel.cash));
+    setFittedText(year_, qs(panel.yearNumber));
+    setFittedText(month_, qs(panel.currentMonth));
+    setFittedText(marketSize_, qs(panel.marketSizeDisplay));
+    setFittedText(gameYears_, qs(panel.gameYearsDisplay));
+    setFittedText(yearsLeft_, qs(panel.yearsLeftDisplay));
     panels_->refresh(game_);
     showNewCarPanel();
 

@@ -20,6 +20,7 @@ ManagerDialog::ManagerDialog(Game& game, QWidget* parent) : QDialog(parent), gam
     list_ = new QListWidget(this);
     list_->setObjectName("candidateList");
     place(list_, 120, 120, 2535, 3015);
+    showWholeRows(list_);
     makeCaption(this, "能力", 2880, 240, 600);
     ability_ = makeValueLabel(this, 3480, 240, 855);
     ability_->setObjectName("abilityDisplay");

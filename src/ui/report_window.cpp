@@ -9,6 +9,7 @@
 #include "turn/display_tables.h"
 #include "turn/report_sorts.h"
 #include "ui/engine_text.h"
+#include "ui/fitted_text.h"
 #include "ui/grid_view.h"
 #include "ui/twips.h"
 
@@ -153,14 +154,15 @@ void ReportWindow::showTables(const Game& game) {
     for (int frame = 0; frame < static_cast<int>(pages_.size()); ++frame) pages_[frame]->setVisible(report.pageVisible[frame]);
     championTitle_->setVisible(report.championShown);
     champion_->setVisible(report.championShown);
-    champion_->setText(engineText(report.champion));
+    // A name at its full length may be wider than its caption was drawn for; it shows smaller.
+    setFittedText(champion_, engineText(report.champion));
     for (int i = 0; i < static_cast<int>(departmentWinners_.size()); ++i)
-        departmentWinners_[i]->setText(engineText(report.departmentWinners[i]));
-    bestPerson_->setText(engineText(report.bestPerson));
-    bestPersonCompany_->setText(engineText(report.bestPersonCompany));
+        setFittedText(departmentWinners_[i], engineText(report.departmentWinners[i]));
+    setFittedText(bestPerson_, engineText(report.bestPerson));
+    setFittedText(bestPersonCompany_, engineText(report.bestPersonCompany));
     for (int place = 0; place < static_cast<int>(cars_.size()); ++place) {
-        cars_[place]->setText(engineText(report.carOfTheYear[place]));
-        carCompanies_[place]->setText(engineText(report.carOfTheYearCompany[place]));
+        setFittedText(cars_[place], engineText(report.carOfTheYear[place]));
+        setFittedText(carCompanies_[place], engineText(report.carOfTheYearCompany[place]));
     }
 }
 

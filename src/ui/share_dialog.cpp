@@ -21,6 +21,7 @@ ShareDialog::ShareDialog(Game& game, QWidget* parent) : QDialog(parent), game_(g
     list_ = new QListWidget(this);
     list_->setObjectName("listedCompanyList");
     place(list_, 120, 120, 2775, 2535);
+    showWholeRows(list_);
     for (std::string_view name : ListedCompanyNames) list_->addItem(engineText(name));
 
     buyCount_ = makeValueLabel(this, 1200, 2820, 1335);

@@ -62,6 +62,9 @@ QStringList items(const QListWidget* list) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // Widths grow where a text outgrows them, so the window is measured in the game's own face.
+    void initTestCase() { useGameFont(); }
+
     void showsThePlayersPanelAndCalendar() {
         Game game = newGame();
         game.panel.cash = "2000";
@@ -210,10 +213,15 @@ private slots:
         MainWindow window(game);
         struct Case { MainGrid grid; int col; int twips; };
         for (auto [grid, col, twips] : {Case{MainGrid::AllModels, 12, 300}, {MainGrid::FilteredModels, 13, 900},
-                                        {MainGrid::CompanyComparison, 7, 1500}, {MainGrid::CompanyComparison, 11, 0},
+                                        {MainGrid::CompanyComparison, 11, 0},
                                         {MainGrid::F1Standings, 12, 800}, {MainGrid::DepartmentSummary, 2, 1100},
                                         {MainGrid::AllStaff, 3, 1600}, {MainGrid::CarInfo, 0, 1200}})
             QCOMPARE(window.grid(grid)->columnWidth(col), px(twips));
+        // The designed width of the brand column was drawn for a narrower face: the column grows to
+        // hold its title.
+        GridView* comparison = window.grid(MainGrid::CompanyComparison);
+        QVERIFY(comparison->columnWidth(7) >= px(1500));
+        QVERIFY(comparison->columnWidth(7) > QFontMetrics(comparison->font()).horizontalAdvance(comparison->cellText(1, 7)));
         QCOMPARE(window.grid(MainGrid::AllModels)->rowHeight(0), px(600));
         QCOMPARE(window.grid(MainGrid::F1Standings)->rowHeight(0), px(400));
         // Each section of the comparison carries its colour down to the last company.

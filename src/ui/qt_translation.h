@@ -1,0 +1,11 @@
+#pragma once
+// Qt's own texts (the standard buttons of a message box, the file dialog's questions) in Japanese,
+// like every other text of the game.
+
+namespace gh::ui {
+
+// Installs Qt's Japanese translation from the folder where the system keeps Qt's translations. A
+// machine without it keeps Qt's English texts and the game goes on; the answer says which.
+bool useJapaneseQtTexts();
+
+}  // namespace gh::ui
