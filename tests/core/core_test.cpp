@@ -4,6 +4,7 @@
 #include "core/grid.h"
 #include "core/mathutil.h"
 #include "core/random.h"
+#include "support/cp932_names.h"
 
 using namespace gh;
 
@@ -52,6 +53,19 @@ TEST(Cp932, CountsBytesAndRefusesWhatItCannotStore) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(cp932::decode(*bytes), "ﾌﾞﾗﾝﾄﾞ力");
     EXPECT_FALSE(cp932::decode("\x81"));  // a lead byte without its trail byte
+}
+
+// What a file gives back is what the game keeps, and keeping it again changes nothing more.
+TEST(Cp932, StoredFormIsWhatTheFileGivesBack) {
+    for (auto [typed, kept] : test::ChangedCharacters) {
+        const std::string name = "ギア" + std::string(typed) + "号";
+        const std::string expected = "ギア" + std::string(kept) + "号";
+        EXPECT_EQ(cp932::storedForm(name), expected) << typed;
+        EXPECT_EQ(cp932::decode(cp932::encode(name).value()), expected) << typed;
+        EXPECT_EQ(cp932::storedForm(expected), expected) << typed;
+    }
+    for (std::string_view same : {"ABC", "ﾌﾞﾗﾝﾄﾞ力", "～", "①", ""}) EXPECT_EQ(cp932::storedForm(same), same) << same;
+    EXPECT_FALSE(cp932::storedForm("한국어"));
 }
 
 TEST(GridTable, StrictNumbersAndRowsBelowTheFixedRow) {
