@@ -87,7 +87,10 @@ void chooseCategory(NewCarPanel& panel, int option) {
     moveCostBar(panel, preset.defaultCost);
 }
 
-NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::string& name, const Confirm& confirm) {
+NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::string& typedName, const Confirm& confirm) {
+    // The car bears the name as every file will keep it: the question, the tables and the test for a
+    // car of the same name all see what a save holds. A name with no such form is refused below.
+    const std::string name = cp932::storedForm(typedName).value_or(typedName);
     NewCarOutcome outcome;
     if (name.empty()) {
         outcome.message = "車名を決めてください";

@@ -66,11 +66,12 @@ void chooseCategory(NewCarPanel& panel, int option);
 void movePriceBar(NewCarPanel& panel, int value);
 void moveCostBar(NewCarPanel& panel, int value);
 
-// "新車開発". The outcome says when the name box is to be emptied (a duplicate name, a start).
+// "新車開発". The outcome says when the name box is to be emptied (a duplicate name, a start). An
+// accepted name is kept in its code page 932 form (cp932::storedForm).
 struct NewCarOutcome : ActionOutcome {
     bool clearName = false;
 };
-NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::string& name, const Confirm& confirm);
+NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::string& typedName, const Confirm& confirm);
 
 // ---- Model change ----
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/development.h"
+#include "core/cp932.h"
 #include "core/game.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
@@ -42,6 +43,8 @@ TalentOutcome startTalentCreation(Game& game, TalentReels& reels,
         outcome.messages.push_back("名前を決めてください");
         return outcome;
     }
+    // The box shows the name as every file will keep it, and that is the name a person can clash with.
+    reels.name = cp932::storedForm(reels.name).value_or(reels.name);
     const std::string name = storedName(reels);
     if (!isStorableName(name)) {
         outcome.messages.push_back(UnstorableNameMessage);
@@ -75,6 +78,8 @@ TalentOutcome stopReel(Game& game, TalentReels& reels, int reel) {
         outcome.messages.push_back(UnstorableNameMessage);
         return outcome;
     }
+    // A name edited while the reels spun is kept as the files will keep it, like the one they started with.
+    if (stillToStop == 1) reels.name = cp932::storedForm(reels.name).value();
     const auto i = static_cast<std::size_t>(reel);
     reels.frozen[i] = reels.spinning[i];
     reels.frozenShown[i] = true;

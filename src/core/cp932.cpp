@@ -35,6 +35,12 @@ std::optional<std::string> encode(std::string_view utf8) { return convert("CP932
 
 std::optional<std::string> decode(std::string_view bytes) { return convert("UTF-8", "CP932", bytes); }
 
+std::optional<std::string> storedForm(std::string_view utf8) {
+    auto bytes = encode(utf8);
+    if (!bytes) return std::nullopt;
+    return decode(*bytes);
+}
+
 std::optional<std::size_t> byteLength(std::string_view utf8) {
     auto bytes = encode(utf8);
     if (!bytes) return std::nullopt;

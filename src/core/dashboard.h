@@ -77,6 +77,8 @@ struct Dashboard {
     std::string selectedStaffSalary = "12";
     // The advertising panel's budget of the picked car
     std::string selectedModelAdSpend = "10";
+
+    bool operator==(const Dashboard&) const = default;
 };
 
 }  // namespace gh

@@ -22,6 +22,8 @@ constexpr int DepartmentCount = 11;
 struct LogLine {
     std::string text;
     bool colored = false;  // drawn in colour 3 of the 16-colour palette
+
+    bool operator==(const LogLine&) const = default;
 };
 
 // A list box of the main window whose item 0 stands for every item: the rows it filters match the
@@ -29,6 +31,8 @@ struct LogLine {
 struct FilterList {
     std::vector<std::string> items;
     std::vector<bool> selected;  // one flag per item
+
+    bool operator==(const FilterList&) const = default;
 };
 
 // The monthly report window's tables. The window exists from the first turn played in a run of the
@@ -52,6 +56,8 @@ struct ReportTables {
     // The five stacked pages, in frame order: league, best person, year end, car of the year,
     // company data. At most one is visible.
     std::array<bool, 5> pageVisible{};
+
+    bool operator==(const ReportTables&) const = default;
 };
 
 // The list box that shows the player's unassigned staff counts its items in 16 bits, and a game
@@ -148,6 +154,10 @@ struct Game {
 
     void log(std::string text) { messageLog.push_back({std::move(text), false}); }
     void logColored(std::string text) { messageLog.push_back({std::move(text), true}); }
+
+    // A game is a value: a copy is a whole second game, and two games are equal when every table,
+    // list, figure and the random stream are. A turn that cannot finish puts its copy back.
+    bool operator==(const Game&) const = default;
 };
 
 }  // namespace gh

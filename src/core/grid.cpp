@@ -13,8 +13,16 @@ CellError::CellError(int row, int col, const std::string& text)
       col_(col) {}
 
 Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
-    : rows_(rows), cols_(cols), fixedRows_(fixedRows), fixedCols_(fixedCols),
-      table_(static_cast<std::size_t>(rows), Row(static_cast<std::size_t>(cols))) {}
+    : rows_(rows), cols_(cols), fixedRows_(fixedRows), fixedCols_(fixedCols) {
+    setRows(rows);
+}
+
+bool Grid::operator==(const Grid& other) const {
+    if (rows_ != other.rows_ || cols_ != other.cols_ || fixedRows_ != other.fixedRows_ || fixedCols_ != other.fixedCols_)
+        return false;
+    return std::equal(table_.begin(), table_.end(), other.table_.begin(),
+                      [](const SharedRow& a, const SharedRow& b) { return a == b || *a == *b; });
+}
 
 double Grid::number(int row, int col) const {
     const std::string& text = cell(row, col);
@@ -29,7 +37,7 @@ void Grid::setNumber(int row, int col, double value) { setText(row, col, cellTex
 void Grid::addRow(std::vector<std::string> cells) {
     if (cells.size() > static_cast<std::size_t>(cols_)) throw std::out_of_range("row has more cells than the grid has columns");
     cells.resize(cols_);
-    table_.push_back(std::move(cells));
+    table_.push_back(std::make_shared<Row>(std::move(cells)));
     ++rows_;
 }
 
@@ -41,7 +49,10 @@ void Grid::removeRow(int row) {
 
 void Grid::setRows(int rows) {
     if (rows < 0) throw std::out_of_range("negative row count");
-    table_.resize(static_cast<std::size_t>(rows), Row(static_cast<std::size_t>(cols_)));
+    const std::size_t before = table_.size();
+    table_.resize(static_cast<std::size_t>(rows));
+    for (std::size_t row = before; row < table_.size(); ++row)
+        table_[row] = std::make_shared<Row>(static_cast<std::size_t>(cols_));
     rows_ = rows;
 }
 
@@ -51,10 +62,10 @@ void Grid::sortByColumn(int col, SortOrder order) {
     bool numeric = order == SortOrder::NumericAscending || order == SortOrder::NumericDescending;
     if (numeric) {
         // Parse each key once; a cell that is not a number sorts as 0.
-        std::vector<std::pair<double, Row>> keyed;
+        std::vector<std::pair<double, SharedRow>> keyed;
         keyed.reserve(table_.end() - first);
         for (auto it = first; it != table_.end(); ++it)
-            keyed.emplace_back(parseCellNumber((*it)[col]).value_or(0.0), std::move(*it));
+            keyed.emplace_back(parseCellNumber((**it)[col]).value_or(0.0), std::move(*it));
         bool descending = order == SortOrder::NumericDescending;
         std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
             return descending ? a.first > b.first : a.first < b.first;
@@ -63,8 +74,8 @@ void Grid::sortByColumn(int col, SortOrder order) {
         return;
     }
     bool descending = order == SortOrder::TextDescending;
-    std::stable_sort(first, table_.end(), [col, descending](const Row& a, const Row& b) {
-        return descending ? a[col] > b[col] : a[col] < b[col];
+    std::stable_sort(first, table_.end(), [col, descending](const SharedRow& a, const SharedRow& b) {
+        return descending ? (*a)[col] > (*b)[col] : (*a)[col] < (*b)[col];
     });
 }
 

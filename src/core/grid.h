@@ -2,6 +2,7 @@
 // A table of text cells addressed by row and column. The world is defined, displayed and saved as
 // decimal text, so every game table is one of these; numbers are read strictly and written in the
 // game's one number form (numtext.h).
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,10 +54,15 @@ public:
     // sort a cell that is not a number sorts as 0.
     void sortByColumn(int col, SortOrder order);
 
-    bool operator==(const Grid&) const = default;
+    // Equal sizes and equal cells, row by row.
+    bool operator==(const Grid& other) const;
 
 private:
     using Row = std::vector<std::string>;
+    // A copy of a grid shares its rows until one of the two writes a cell, and only that row is then
+    // copied: the turn keeps the game as it stood before the press, and a copy of the 10001-row pool
+    // would cost more than the month itself.
+    using SharedRow = std::shared_ptr<Row>;
 
     void check(int row, int col) const {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
@@ -65,19 +71,21 @@ private:
     }
     const std::string& cell(int row, int col) const {
         check(row, col);
-        return table_[row][col];
+        return (*table_[row])[col];
     }
     std::string& cell(int row, int col) {
         check(row, col);
-        return table_[row][col];
+        SharedRow& shared = table_[row];
+        if (shared.use_count() > 1) shared = std::make_shared<Row>(*shared);
+        return (*shared)[col];
     }
 
     int rows_ = 0;
     int cols_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
-    // One vector a row: removing a row of the 10001-row pool moves row handles, not every later cell.
-    std::vector<Row> table_;
+    // One handle a row: removing a row of the 10001-row pool moves row handles, not every later cell.
+    std::vector<SharedRow> table_;
 };
 
 }  // namespace gh

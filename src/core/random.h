@@ -26,6 +26,9 @@ public:
     // How many draws were taken since the stream was made.
     std::uint64_t drawCount() const { return count_; }
 
+    // Two streams are equal when they stand at the same place: the same draws taken, the same to come.
+    bool operator==(const Random&) const = default;
+
 private:
     std::uint64_t state_ = 0;
     std::uint64_t count_ = 0;

@@ -82,7 +82,8 @@ std::optional<std::string> newGameStart(Game& game, const NewGameChoices& choice
     if (choices.difficulty < 1 || choices.difficulty > static_cast<int>(Difficulties.size()))
         return "難易度を選んでください。";
 
-    const std::string& name = choices.companyName;
+    // The name as every file will keep it, so the game never shows a name its first save changes.
+    const std::string name = cp932::storedForm(choices.companyName).value();
     game.marketFigures.setText(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol, name);
     // The league standings' column title of the player's team.
     if (game.f1Standings.rows() > 0 && game.f1Standings.cols() > PlayerCompany)

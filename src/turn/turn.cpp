@@ -115,13 +115,14 @@ void checkCalendar(const Dashboard& panel) {
     if (!known) throw TurnError("暦の月が壊れているため、次の月へ進めません (\"" + panel.currentMonth + "\")");
     captionNumber(panel.yearNumber);
 }
-}  // namespace
 
-TurnOutcome playTurn(Game& game, TurnHost& host) {
-    checkCalendar(game.panel);
+// The month itself, from the prologue to the end-of-turn rules. A figure it cannot read ends it with
+// a TurnError that names the block and the cell.
+TurnOutcome playMonth(Game& game, TurnHost& host) {
     const char* block = "prologue";
     auto stopped = [&](const char* reason, const std::exception& error) {
-        return TurnError(std::string(reason) + "、この月の処理を中断しました (" + block + ": " + error.what() + ")");
+        return TurnError(std::string(reason) + "、この月は進めませんでした。ゲームは「次の月へ」を押す前のままです。\n(" +
+                         block + ": " + error.what() + ")");
     };
     try {
         turnPrologue(game);
@@ -157,6 +158,22 @@ TurnOutcome playTurn(Game& game, TurnHost& host) {
         throw stopped("表の大きさが合わないため", error);
     } catch (const std::runtime_error& error) {
         throw stopped("データが壊れているため", error);
+    }
+}
+}  // namespace
+
+TurnOutcome playTurn(Game& game, TurnHost& host) {
+    checkCalendar(game.panel);
+    // The month is played whole or not at all. A step that fails halfway would leave the calendar
+    // moved on and a half-played month that could be saved, and every further press would skip
+    // another month; so the game as it stood before the press is kept aside and put back on any
+    // failure, answers given to the month's questions included. The copy costs a fraction of the month.
+    Game before = game;
+    try {
+        return playMonth(game, host);
+    } catch (...) {
+        game = std::move(before);
+        throw;
     }
 }
 

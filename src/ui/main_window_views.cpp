@@ -210,14 +210,15 @@ void MainWindow::playNextMonth() {
     TurnOutcome outcome = TurnOutcome::Played;
     try {
         outcome = playTurn(game_, *host_);
+        // Every month the world step applies the model filters, which brings the filtered list
+        // forward in place of the full one; the department tables stay on top of it.
+        grids_.at(MainGrid::AllModels)->hide();
+        grids_.at(MainGrid::FilteredModels)->show();
     } catch (const std::exception& error) {
-        // A damaged table stops the month where it was met; the player keeps the window.
+        // A month that cannot finish is not played: the game is as it was before the press, and so
+        // is the view. The player keeps the window.
         tell(QString::fromStdString(error.what()));
     }
-    // Every month the world step applies the model filters, which brings the filtered list forward
-    // in place of the full one; the department tables stay on top of it.
-    grids_.at(MainGrid::AllModels)->hide();
-    grids_.at(MainGrid::FilteredModels)->show();
     refresh();
     nextMonth_->setEnabled(true);
     if (outcome != TurnOutcome::Played) {

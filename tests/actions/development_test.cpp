@@ -11,6 +11,7 @@
 #include "turn/turn.h"
 #include "player/player_month.h"
 #include "player/projects.h"
+#include "support/cp932_names.h"
 #include "support/new_game.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -148,6 +149,30 @@ TEST(NewCar, ANameInDevelopmentIsTakenButARivalsIsFree) {
     // A name of 23 bytes fits the record exactly.
     f.game.random = Random::scripted({0.3f});
     EXPECT_TRUE(startNewCar(f.game, f.panel, "ｱ" + std::string(22, 'B'), answer(true)).done);
+}
+
+// The car's name is kept as the file gives it back from the moment it is accepted: the question, the
+// model table, the project, the car list and a loaded save all show the same name, and typing either
+// form again names the car that exists.
+TEST(NewCar, TheNameIsKeptAsTheFileGivesItBack) {
+    for (auto [typed, kept] : test::ChangedCharacters) {
+        const std::string name = "ミライ" + std::string(typed);
+        const std::string shown = "ミライ" + std::string(kept);
+        DevelopmentFixture f;
+        f.game.random = Random::scripted({0.5f});
+        std::vector<std::string> asked;
+        ASSERT_TRUE(startNewCar(f.game, f.panel, name, answer(true, &asked)).done) << typed;
+        EXPECT_EQ(asked, std::vector<std::string>{shown + "を開発します。"}) << typed;
+        const int row = f.models().rows() - 1;
+        EXPECT_EQ(f.models().text(row, model::ModelName), shown) << typed;
+        EXPECT_EQ(f.lastProject().at(project::ModelName), shown) << typed;
+        EXPECT_EQ(f.game.ownModelList.back(), shown) << typed;
+        for (const std::string& again : {name, shown})
+            EXPECT_EQ(startNewCar(f.game, f.panel, again, answer(true)).message, "同じ名前の車種があります。") << typed;
+        const Game loaded = test::savedAndLoaded(f.game);
+        EXPECT_EQ(loaded.modelTable(PlayerCompany).text(row, model::ModelName), shown) << typed;
+        EXPECT_EQ(loaded.developmentQueue.text(loaded.developmentQueue.rows() - 1, project::ModelName), shown) << typed;
+    }
 }
 
 TEST(ModelChange, QueuesAProjectFromThePopularityAndTheManager) {

@@ -2,6 +2,7 @@
 
 #include "actions/talent_creation.h"
 #include "core/game.h"
+#include "support/cp932_names.h"
 #include "support/new_game.h"
 #include "talent/person.h"
 #include "world/sheet.h"
@@ -114,6 +115,42 @@ TEST(TalentCreation, StartRefusesWithoutSpinning) {
             EXPECT_EQ(outcome.messages, c.messages) << c.why;
         EXPECT_TRUE(f.reels.idle()) << c.why;
         EXPECT_EQ(f.reels.ability, c.answer ? "50" : "47") << c.why;
+    }
+}
+
+// The created person's name is kept as the file gives it back, whether it was typed before the reels
+// started or edited while they spun: the box, the message, the staff lists and a loaded save show
+// the same name, and typing either form again meets the person that exists.
+TEST(TalentCreation, TheNameIsKeptAsTheFileGivesItBack) {
+    for (bool editedWhileSpinning : {false, true}) {
+        for (auto [typed, kept] : test::ChangedCharacters) {
+            const std::string name = "新人" + std::string(typed);
+            const std::string shown = "新人" + std::string(kept);
+            const std::string why = std::string(typed) + (editedWhileSpinning ? ", edited while spinning" : "");
+            ReelFixture f;
+            f.reels.name = editedWhileSpinning ? "仮" : name;
+            ASSERT_TRUE(startTalentCreation(f.game, f.reels, yes).messages.empty()) << why;
+            EXPECT_EQ(f.reels.name, editedWhileSpinning ? "仮" : shown) << why;
+            TalentOutcome outcome;
+            for (int reel = 0; reel < ReelCount; ++reel) {
+                if (editedWhileSpinning && reel == ReelCount - 1) f.reels.name = name;
+                f.spinTo({0, 0, 0, 0, 0});
+                outcome = stopReel(f.game, f.reels, reel);
+            }
+            ASSERT_TRUE(outcome.created) << why;
+            ASSERT_FALSE(outcome.messages.empty()) << why;
+            EXPECT_NE(outcome.messages.front().find("名前:" + shown + "\n"), std::string::npos) << why;
+            EXPECT_EQ(f.staff().text(f.staff().rows() - 1, person::PersonName), "@" + shown) << why;
+            EXPECT_EQ(f.game.unassignedStaff.back(), "@" + shown) << why;
+            EXPECT_EQ(f.game.unassignedStaffCopy.back(), "@" + shown) << why;
+            for (const std::string& again : {name, shown}) {
+                f.reels.name = again;
+                EXPECT_EQ(startTalentCreation(f.game, f.reels, yes).messages,
+                          std::vector<std::string>{"同じ名前がすでに存在します。"}) << why;
+            }
+            const Game loaded = test::savedAndLoaded(f.game);
+            EXPECT_EQ(loaded.staffList(PlayerCompany).text(f.staff().rows() - 1, person::PersonName), "@" + shown) << why;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/grid.h"
 #include "core/mathutil.h"
 #include "core/random.h"
+#include "support/cp932_names.h"
 
 using namespace gh;
 
@@ -54,6 +55,19 @@ TEST(Cp932, CountsBytesAndRefusesWhatItCannotStore) {
     EXPECT_FALSE(cp932::decode("\x81"));  // a lead byte without its trail byte
 }
 
+// What a file gives back is what the game keeps, and keeping it again changes nothing more.
+TEST(Cp932, StoredFormIsWhatTheFileGivesBack) {
+    for (auto [typed, kept] : test::ChangedCharacters) {
+        const std::string name = "ギア" + std::string(typed) + "号";
+        const std::string expected = "ギア" + std::string(kept) + "号";
+        EXPECT_EQ(cp932::storedForm(name), expected) << typed;
+        EXPECT_EQ(cp932::decode(cp932::encode(name).value()), expected) << typed;
+        EXPECT_EQ(cp932::storedForm(expected), expected) << typed;
+    }
+    for (std::string_view same : {"ABC", "ﾌﾞﾗﾝﾄﾞ力", "～", "①", ""}) EXPECT_EQ(cp932::storedForm(same), same) << same;
+    EXPECT_FALSE(cp932::storedForm("한국어"));
+}
+
 TEST(GridTable, StrictNumbersAndRowsBelowTheFixedRow) {
     Grid g(4, 2);
     g.setText(1, 0, "b"); g.setNumber(1, 1, 10);
@@ -84,4 +98,39 @@ TEST(GridTable, StrictNumbersAndRowsBelowTheFixedRow) {
     pool.setNumber(0, 0, 3); pool.setNumber(1, 0, 1); pool.setNumber(2, 0, 2);
     pool.sortByColumn(0, SortOrder::NumericAscending);
     EXPECT_EQ(pool.text(0, 0), "1");
+}
+
+// A copy is a second table: whatever either side writes, sorts, adds or removes, the other keeps what
+// it held, and two tables are equal when their cells are.
+TEST(GridTable, ACopyIsIndependentOfItsOriginal) {
+    struct Case { const char* what; void (*change)(Grid&); };
+    const Case cases[] = {
+        {"write", [](Grid& g) { g.setText(2, 1, "x"); }},
+        {"number", [](Grid& g) { g.setNumber(1, 1, 99); }},
+        {"sort", [](Grid& g) { g.sortByColumn(1, SortOrder::NumericAscending); }},
+        {"add", [](Grid& g) { g.addRow({"d", "4"}); }},
+        {"remove", [](Grid& g) { g.removeRow(1); }},
+        {"rows", [](Grid& g) { g.setRows(2); g.setRows(4); }},
+    };
+    Grid original(4, 2);
+    for (int row = 1; row < 4; ++row) original.setText(row, 0, std::string(1, static_cast<char>('a' + row)));
+    original.setNumber(1, 1, 3); original.setNumber(2, 1, 1); original.setNumber(3, 1, 2);
+    for (const Case& c : cases) {
+        for (bool changeTheCopy : {true, false}) {
+            Grid kept = original;
+            Grid copy = kept;
+            Grid& changed = changeTheCopy ? copy : kept;
+            const Grid& other = changeTheCopy ? kept : copy;
+            c.change(changed);
+            EXPECT_NE(changed, original) << c.what;
+            EXPECT_EQ(other, original) << c.what;
+            // After the change the two go on apart.
+            changed.setText(1, 0, "changed");
+            EXPECT_EQ(other.text(1, 0), "b") << c.what;
+        }
+    }
+    Grid same(4, 2);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 2; ++col) same.setText(row, col, original.text(row, col));
+    EXPECT_EQ(same, original);
 }

@@ -4,6 +4,7 @@
 #include "core/market_figures.h"
 #include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
+#include "support/cp932_names.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
 
@@ -68,6 +69,26 @@ TEST(NewGame, RecordsTheChoicesInTheWorld) {
     EXPECT_EQ(game.marketFigures.text(figures::MarketSizeRow, figures::MarketSizeCol), "3000");
     EXPECT_EQ(game.marketFigures.text(figures::GameYearsRow, figures::GameYearsCol), "29");
     EXPECT_EQ(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol), "2");
+}
+
+// A character that the file gives back as another is kept in that form from the start, everywhere the
+// name is shown, so the first save changes nothing the player sees.
+TEST(NewGame, TheCompanyNameIsKeptAsTheFileGivesItBack) {
+    for (auto [typed, kept] : test::ChangedCharacters) {
+        const std::string name = "ギア" + std::string(typed) + "車";
+        const std::string shown = "ギア" + std::string(kept) + "車";
+        Game game = startedGame();
+        ASSERT_FALSE(newGameStart(game, {name})) << typed;
+        EXPECT_EQ(game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)), shown) << typed;
+        EXPECT_EQ(game.modelTable(PlayerCompany).text(1, model::ModelName), shown) << typed;
+        EXPECT_EQ(game.ownModelList, std::vector<std::string>{shown}) << typed;
+        EXPECT_EQ(game.companyFilter.items.at(PlayerCompany), shown) << typed;
+        EXPECT_EQ(game.f1Standings.text(0, PlayerCompany), shown) << typed;
+        EXPECT_EQ(game.marketFigures.text(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol), shown) << typed;
+        const Game loaded = test::savedAndLoaded(game);
+        EXPECT_EQ(loaded.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)), shown) << typed;
+        EXPECT_EQ(loaded.modelTable(PlayerCompany).text(1, model::ModelName), shown) << typed;
+    }
 }
 
 TEST(NewGame, UntouchedChoicesGiveTheDefaultGame) {

@@ -240,25 +240,57 @@ TEST(Turn, ADamagedCalendarRefusesTheTurnAndChangesNothing) {
     }
 }
 
-TEST(Turn, ACellThatIsNotANumberEndsTheTurnWithAClearError) {
-    struct Case { const char* what; void (*damage)(Game&); const char* block; };
+// A month that meets a damaged figure is not played at all: the game is exactly as before the press
+// (calendar, tables, log, random stream, the people a question hired), however far the month got and
+// whatever windows it had shown; a second press meets the same figure and again changes nothing.
+TEST(Turn, ACellThatIsNotANumberEndsTheTurnWithAClearErrorAndTheMonthUnplayed) {
+    struct Case {
+        const char* what;
+        int turnsFirst;  // played before the damage: 12 reach the December of year 1
+        void (*damage)(Game&);
+        const char* block;
+        bool hostFirst = false;  // the month asks a question or shows the report before it fails
+    };
     const Case cases[] = {
         // The world's month reads every company's year of sales before the market shares do.
-        {"units", [](Game& g) { g.sheet.setText(sheet::AnnualUnitsSold, valueColumn(3), "abc"); }, "monthly steps"},
-        {"years", [](Game& g) { g.marketFigures.setText(figures::GameYearsRow, figures::GameYearsCol, ""); }, "prologue"},
-        {"power", [](Game& g) { ensureLeagueTables(g); g.f1Teams.setText(3, team::F1Power, "1,000"); }, "league"},
-        {"cash", [](Game& g) { g.panel.cash = "x"; }, "monthly steps"},
+        {"units", 0, [](Game& g) { g.sheet.setText(sheet::AnnualUnitsSold, valueColumn(3), "abc"); }, "monthly steps"},
+        {"years", 0, [](Game& g) { g.marketFigures.setText(figures::GameYearsRow, figures::GameYearsCol, ""); }, "prologue"},
+        {"power", 0, [](Game& g) { ensureLeagueTables(g); g.f1Teams.setText(3, team::F1Power, "1,000"); }, "league"},
+        {"cash", 0, [](Game& g) { g.panel.cash = "x"; }, "monthly steps"},
+        // December: the cumulative return is read last of all, after the report has been shown.
+        {"cumulative return", 12, [](Game& g) { g.sheet.setText(sheet::CumulativeRoa, valueColumn(5), ""); }, "end of turn",
+         true},
+        // December with every rival weak: restructured rivals' people ask for a job and are hired
+        // before the player's month meets the damaged cash.
+        {"hired, then cash", 12,
+         [](Game& g) {
+             for (int company = 2; company <= CompanyCount; ++company) g.sheet.setText(sheet::Capital, valueColumn(company), "100");
+             g.panel.cash = "x";
+         },
+         "monthly steps", true},
     };
     for (const Case& c : cases) {
         Game game = test::turnGame(16);
         ScriptedTurnHost host;
+        for (int turn = 0; turn < c.turnsFirst; ++turn) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played) << c.what;
         c.damage(game);
-        try {
-            playTurn(game, host);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const TurnError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.block), std::string::npos) << c.what << ": " << error.what();
+        const Game before = game;
+        const std::size_t asked = host.questions.size() + host.reports.size();
+        for (int press = 1; press <= 2; ++press) {
+            try {
+                playTurn(game, host);
+                ADD_FAILURE() << c.what << ": no error";
+            } catch (const TurnError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(c.block), std::string::npos) << c.what << ": " << message;
+                EXPECT_NE(message.find("この月は進めませんでした"), std::string::npos) << c.what << ": " << message;
+            }
+            EXPECT_EQ(game.panel.yearNumber, before.panel.yearNumber) << c.what << ", press " << press;
+            EXPECT_EQ(game.panel.currentMonth, before.panel.currentMonth) << c.what << ", press " << press;
+            EXPECT_EQ(game.staffList(PlayerCompany), before.staffList(PlayerCompany)) << c.what << ", press " << press;
+            EXPECT_TRUE(game == before) << c.what << ", press " << press;
         }
+        EXPECT_EQ(host.questions.size() + host.reports.size() > asked, c.hostFirst) << c.what;
     }
 }
 

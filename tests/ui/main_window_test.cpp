@@ -161,6 +161,35 @@ private slots:
         QCOMPARE(window.grid(MainGrid::OwnStaff)->rowCount(), game.ownStaff.rows());
     }
 
+    // A month that cannot finish is not played: the window says so and keeps showing the game as it
+    // was before the press, the view the player had chosen included, and the next press meets the
+    // same damage instead of skipping a month.
+    void aMonthThatCannotFinishLeavesTheWindowOnTheGameAsItWas() {
+        Game game = newGame();
+        ScriptedTurnHost host;
+        MainWindow window(game, &host);
+        QStringList told;
+        window.setMessenger([&told](const QString& message) { told << message; });
+        window.nextMonthButton()->click();
+        told.clear();
+        window.pressToolbarButton(15);  // the automation view shows the list of every model
+        game.sheet.setText(sheet::AnnualUnitsSold, valueColumn(3), "abc");
+        const Game before = game;
+        const QString month = labelText(window, "currentMonth");
+        const int logRows = window.grid(MainGrid::MessageLog)->rowCount();
+        for (int press = 1; press <= 2; ++press) {
+            window.nextMonthButton()->click();
+            QCOMPARE(told.size(), press);
+            QVERIFY2(told.last().contains("この月は進めませんでした"), qPrintable(told.last()));
+            QVERIFY(game == before);
+            QCOMPARE(labelText(window, "currentMonth"), month);
+            QCOMPARE(window.grid(MainGrid::MessageLog)->rowCount(), logRows);
+            QVERIFY(!window.grid(MainGrid::AllModels)->isHidden());
+            QVERIFY(window.grid(MainGrid::FilteredModels)->isHidden());
+            QVERIFY(window.nextMonthButton()->isEnabled());
+        }
+    }
+
     void leagueViewWaitsForTheFourthYear() {
         Game game = newGame();
         MainWindow window(game);
