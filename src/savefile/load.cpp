@@ -251,6 +251,33 @@ void markFailedRivals(Game& game) {
         if (game.staffList(company).rows() <= 1) game.sheet.setText(sheet::CompanyName, valueColumn(company), FailureMark);
 }
 
+// The month before the one to be played: the month the saved game's last turn played.
+std::string monthBefore(const std::string& currentMonth) {
+    const int month = static_cast<int>(captionNumber(currentMonth));
+    return std::to_string(month == 1 ? 12 : month - 1);
+}
+
+// The displays a turn fills, filled now from the loaded tables: the message log, the market frame,
+// the league standings and the staff, the company comparison and the lists of every model and every
+// person. Left as they were, they would show the replaced game until the next turn, and a pick in
+// the model list would name one of its cars. Every figure they copy has been checked by the load.
+void showLoadedGame(Game& game) {
+    game.messageLog.clear();
+    Dashboard& panel = game.panel;
+    const Grid& market = game.marketFigures;
+    panel.marketSizeDisplay = market.text(figures::MarketSizeRow, figures::MarketSizeCol);
+    panel.gameYearsDisplay = market.text(figures::GameYearsRow, figures::GameYearsCol);
+    const auto years = market.tryNumber(figures::GameYearsRow, figures::GameYearsCol);
+    panel.yearsLeftDisplay = years ? cellText(*years - captionNumber(panel.yearNumber)) : "";
+    panel.playedMonth = monthBefore(panel.currentMonth);
+    if (game.f1Standings.rows() == 0) return;  // the tables are laid out by start-up
+    leagueAndStaffDisplay(game);
+    companyComparisonRefresh(game);
+    allModelsRebuild(game);
+    allStaffRebuild(game);
+    applyModelFilter(game);
+}
+
 // The main window's displays that no record reaches: the department summary, the player's name
 // over the league standings and in the company filter, the player's cars in table order, and the
 // dismissal panel's copy of the unassigned staff. No pick of the game replaced stays, nor what it
@@ -263,6 +290,7 @@ void rebuildMainWindow(Game& game) {
     refillOwnModelList(game);
     rebuildUnassignedCopy(game);
     forgetPicks(game);
+    showLoadedGame(game);
 }
 
 void apply(Game& game, SavedGame&& saved) {

@@ -6,6 +6,7 @@
 #include "savefile/layout.h"
 #include "savefile/save_fixture.h"
 #include "savefile/savefile.h"
+#include "turn/display_tables.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
 
@@ -102,4 +103,37 @@ TEST(PlayedGameSave, MonthsAfterALoadAreTheMonthsThatFollowTheSave) {
         EXPECT_TRUE(sameFile(encodeGame(loaded), encodeGame(straight))) << when;
         expectSameGameState(loaded, straight, when);
     }
+}
+
+// The main window's displays that a turn fills show the loaded game at once, the same whatever game
+// ran before the load: nothing of the replaced game stays on screen until the next turn, and a pick
+// in the list of every model never names one of its cars.
+TEST(PlayedGameLoad, TheDisplaysShowTheLoadedGameWhateverRanBefore) {
+    Game saved = automaticGame(41);
+    playMonths(saved, 14);
+    const std::string file = encodeGame(saved);
+
+    Game running = automaticGame(42);
+    playMonths(running, 7);
+    decodeGameInto(running, file);
+    Game fresh = automaticGame(43);
+    decodeGameInto(fresh, file);
+
+    EXPECT_TRUE(running.messageLog.empty());
+    for (const Game* game : {&running, &fresh}) {
+        EXPECT_EQ(game->allModels, saved.allModels);
+        EXPECT_EQ(game->allStaff, saved.allStaff);
+        EXPECT_EQ(game->ownStaff, saved.ownStaff);
+        EXPECT_EQ(game->filteredModels, game->allModels) << "every company and category is chosen";
+        EXPECT_EQ(game->panel.marketSizeDisplay, saved.panel.marketSizeDisplay);
+        EXPECT_EQ(game->panel.gameYearsDisplay, saved.panel.gameYearsDisplay);
+    }
+    EXPECT_EQ(running.companyComparison, fresh.companyComparison);
+    EXPECT_EQ(running.panel.yearsLeftDisplay, fresh.panel.yearsLeftDisplay);
+    // The teams' strengths are not in the file; the season's points are.
+    for (int race = 1; race <= 16; ++race)
+        for (int company = 0; company < running.f1Standings.cols(); ++company)
+            EXPECT_EQ(running.f1Standings.text(f1standings::raceRow(race), company),
+                      fresh.f1Standings.text(f1standings::raceRow(race), company))
+                << "race " << race << ", column " << company;
 }
