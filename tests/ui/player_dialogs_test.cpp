@@ -198,8 +198,8 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.timer()->isActive());
         const auto drawsBefore = game.random.drawCount();
-        QTest::qWait(60);
-        QVERIFY(game.random.drawCount() > drawsBefore);
+        // The reels turn on the timer's ticks; a busy machine may take a while to deliver the first.
+        QTRY_VERIFY(game.random.drawCount() > drawsBefore);
         QCOMPARE((game.random.drawCount() - drawsBefore) % ReelCount, 0u);
 
         const int staffRows = game.staffList(PlayerCompany).rows();
