@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "core/cp932.h"
+#include "core/file_replace.h"
 #include "core/game.h"
 #include "core/numtext.h"
 #include "lifecycle/new_game.h"
@@ -180,16 +181,6 @@ private:
     bool held_ = false;
 };
 
-bool writeAll(int fd, const char* bytes, std::size_t size) {
-    for (std::size_t done = 0; done < size;) {
-        ssize_t written = ::write(fd, bytes + done, size - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 bool copyFile(int from, int to) {
     char buffer[1 << 16];
     for (off_t offset = 0;;) {
@@ -200,21 +191,6 @@ bool copyFile(int from, int to) {
         if (!writeAll(to, buffer, static_cast<std::size_t>(got))) return false;
         offset += got;
     }
-}
-
-// Writes a new file under a name of its own beside the target, brings it to the disk and renames it
-// over the target, so a failure at any point leaves the earlier file whole and games writing at
-// the same time never share a temporary file.
-bool replaceFile(const std::filesystem::path& target, mode_t mode, const std::function<bool(int)>& write) {
-    std::string temporary = target.string() + ".tmp-XXXXXX";
-    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (out < 0) return false;
-    const bool written = ::fchmod(out, mode) == 0 && write(out) && ::fsync(out) == 0;
-    if (::close(out) != 0 || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -337,7 +313,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     if (!whole) {
         // The rewrite leaves out what could not be read: the file as it was is kept beside it first.
         const auto spare = folder / ranking::SpareFileName;
-        if (!replaceFile(spare, mode, [&](int out) { return copyFile(in.get(), out); })) {
+        if (replaceFile(spare.string(), mode, [&](int out) { return copyFile(in.get(), out); }) != 0) {
             update.notice = "「" + file.string() + "」に読めない記録がありましたが、元のファイルの控え「" +
                             spare.string() + "」を作れなかったため、書き換えませんでした。";
             return update;
@@ -348,7 +324,8 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     std::ostringstream out;
     writeRanking(out, ranking);
     const std::string bytes = out.str();
-    replaceFile(file, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    // A failed write leaves the earlier file as it was; the window shows the ranking all the same.
+    (void)replaceFile(file.string(), mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
     return update;
 }
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_replace.h"
 #include "core/game.h"
 #include "savefile/game_file.h"
 #include "savefile/layout.h"
@@ -159,10 +159,8 @@ std::string failure(const std::string& path, const std::string& reason) {
     return "「" + path + "」に保存できませんでした。\n" + reason;
 }
 
-// Writes the bytes to a new file beside the target and renames it over the target, so a failure
-// at any point leaves the earlier file whole. The new file's contents reach the disk before the
-// rename; should the rename itself be lost in a crash, the earlier file is still there, whole.
-FileOutcome replaceFile(const std::string& path, const std::string& bytes) {
+// The earlier file stays whole whatever fails (see replaceFile); its permission bits carry over.
+FileOutcome writeOver(const std::string& path, const std::string& bytes) {
     // The rename would replace a file the player has protected (and, as another user, take it
     // over): a target that exists and that the player may not write stays as it is. Write
     // permission alone does not tell for a user who may write anything, so a file that grants
@@ -171,35 +169,9 @@ FileOutcome replaceFile(const std::string& path, const std::string& bytes) {
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && (::access(path.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0))
         return {false, failure(path, "書き込みが禁止されたファイルです。")};
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {false, failure(path, std::strerror(errno))};
-    auto abandon = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return FileOutcome{false, failure(path, std::strerror(error))};
-    };
-    mode_t mode = exists ? existing.st_mode & 07777 : 0644;
-    if (::fchmod(fd, mode) != 0) return abandon(errno);
-    for (std::size_t done = 0; done < bytes.size();) {
-        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return abandon(errno);
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        return {false, failure(path, std::strerror(error))};
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        return {false, failure(path, std::strerror(error))};
-    }
+    const mode_t mode = exists ? existing.st_mode & 07777 : 0644;
+    const int error = replaceFile(path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (error != 0) return {false, failure(path, std::strerror(error))};
     return {};
 }
 
@@ -212,7 +184,7 @@ FileOutcome saveGame(const Game& game, const std::string& path) {
     } catch (const std::exception& error) {
         return {false, failure(path, error.what())};
     }
-    return replaceFile(path, bytes);
+    return writeOver(path, bytes);
 }
 
 }  // namespace gh
