@@ -1,6 +1,5 @@
 // Writing the game file: the sixteen sections in their order, one record per value.
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
