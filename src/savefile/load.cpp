@@ -304,10 +304,10 @@ void apply(Game& game, SavedGame&& saved) {
     game.unassignedStaff = std::move(saved.unassignedStaff);
     game.talentBuilt = game.modelTablesBuilt = true;
 
-    // The captions are what the months read and the sheet copies. A control that cannot hold a
-    // saved value (a fraction, a figure past its range, written by the automatic budgets or an
-    // older game) takes the nearest one, and its change handler's write-back is undone: no load
-    // changes a saved value on its own.
+    // The captions are what the months read and copy into the sheet. A control that cannot hold a
+    // saved value (a fraction, or a figure past its range such as the automatic budgets write)
+    // takes the nearest one, and its change handler's write-back is undone: no load changes a
+    // saved value on its own, so the panel and the sheet agree after it as they did before.
     for (std::size_t i = 0; i < PanelRecords.size(); ++i) {
         game.panel.*PanelRecords[i].caption = saved.panel[i];
         setControl(game, PanelRecords[i].control, saved.panel[i]);
