@@ -1,6 +1,8 @@
 // The automatic department budgets: the sales network, the brand, the factory, research and the racing
 // team. Each writes company 1's sheet cell first (it serves the rest of this month), then the panel
 // caption (which carries the value into the next month), then moves the panel control that shows it.
+#include <algorithm>
+
 #include "actions/panel_controls.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
@@ -106,12 +108,14 @@ void autoResearch(Game& game) {
 }
 
 // The racing budget is the rivals' rule with the level in place of the company's factor. It runs in
-// every year, also before the league is shown to the player.
+// every year, also before the league is shown to the player. A year at a loss hires no engineers
+// rather than a negative number of them: the panel's bar holds none below 0, and a negative count
+// times negative funds would grow the team's power out of the loss.
 void autoLeague(Game& game) {
     const double factor = levelFactor(game.autoLevelOf(Department::League));
     const double income = incomePerMonth(game);
     setOwn(game, sheet::F1Funds, Floor(income / 100 / 2 * factor) * 10, game.panel.f1Funds);
-    setOwn(game, sheet::F1EngineerCount, Floor(income / 150 / 2 * factor) * 20, game.panel.f1EngineerCount);
+    setOwn(game, sheet::F1EngineerCount, std::max(0.0, Floor(income / 150 / 2 * factor) * 20), game.panel.f1EngineerCount);
     upgradeManager(game, {game.panel.f1ManagerName, game.panel.f1ManagerAbility});
 }
 

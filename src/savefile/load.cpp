@@ -208,15 +208,15 @@ void copyCells(Grid& target, const Grid& source, int firstRow, int lastRow, int 
         for (int col = firstCol; col <= lastCol; ++col) target.setText(row, col, source.text(row, col));
 }
 
-// The value a loaded caption gives its control: whole, and a bar never above 30000.
+// The value a loaded caption gives its control: whole, and the nearest the control can hold, so a
+// bar takes every value the player can set with it (0 to 32767).
 std::int64_t upDownValue(const std::string& caption) {
     double value = RoundHalfEven(*parseCellNumber(caption));
     return static_cast<std::int64_t>(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
 }
 std::int64_t barValue(const std::string& caption) {
-    double value = *parseCellNumber(caption);
-    if (value > 30000) return 30000;
-    return static_cast<std::int64_t>(std::clamp(RoundHalfEven(value), double{SHRT_MIN}, double{SHRT_MAX}));
+    double value = RoundHalfEven(*parseCellNumber(caption));
+    return static_cast<std::int64_t>(std::clamp(value, double{ScrollBarValue::Minimum}, double{ScrollBarValue::Maximum}));
 }
 
 void setControl(Game& game, PanelControl control, const std::string& caption) {
@@ -304,9 +304,14 @@ void apply(Game& game, SavedGame&& saved) {
     game.unassignedStaff = std::move(saved.unassignedStaff);
     game.talentBuilt = game.modelTablesBuilt = true;
 
+    // The captions are what the months read and copy into the sheet. A control that cannot hold a
+    // saved value (a fraction, or a figure past its range such as the automatic budgets write)
+    // takes the nearest one, and its change handler's write-back is undone: no load changes a
+    // saved value on its own, so the panel and the sheet agree after it as they did before.
     for (std::size_t i = 0; i < PanelRecords.size(); ++i) {
         game.panel.*PanelRecords[i].caption = saved.panel[i];
         setControl(game, PanelRecords[i].control, saved.panel[i]);
+        game.panel.*PanelRecords[i].caption = saved.panel[i];
     }
 
     copyCells(game.playerStatement, saved.statement, 1, StatementRows, 1, StatementColumns);
@@ -319,7 +324,10 @@ void apply(Game& game, SavedGame&& saved) {
     game.autoSwitch = saved.autoSwitch;
     game.autoLevel = saved.autoLevel;
 
+    // The league's tables are not in the file: they are built from the loaded game at every load,
+    // once its company names are in place, so a file gives the same game whatever ran before it.
     restoreCompanyNames(game);
+    game.leagueBuilt = false;
     ensureLeagueTables(game);
     markFailedRivals(game);
     copyCells(game.f1Season, saved.season, 0, season::Rows - 1, 0, season::Cols - 1);
@@ -340,7 +348,14 @@ std::string loadFailure(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
-void decodeGameInto(Game& game, std::string_view bytes) { apply(game, decode(bytes, game)); }
+// The loaded game is built aside, displays included, and takes the running game's place only when
+// every step succeeded: a failure anywhere leaves the running game whole.
+void decodeGameInto(Game& game, std::string_view bytes) {
+    SavedGame saved = decode(bytes, game);
+    Game loaded = game;
+    apply(loaded, std::move(saved));
+    game = std::move(loaded);
+}
 
 FileOutcome loadGame(Game& game, const std::string& path) {
     // Without O_NONBLOCK a FIFO would hold the open (and the game) until someone writes to it;

@@ -1,6 +1,6 @@
-// The racing league's tables, built at their first use from the company sheet as it is then: the
-// team names are copied once and never refreshed, so a later renamed or failed company keeps its
-// old name in the league.
+// The racing league's tables, built at their first use (and at every load) from the company sheet as
+// it is then: the team names are copied then and not refreshed, so a company that fails later keeps
+// its name in the league.
 #include "core/game.h"
 #include "core/mathutil.h"
 #include "world/league.h"

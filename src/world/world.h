@@ -11,8 +11,9 @@ void buildCompanySheet(Game& game);
 void stockSeed(Game& game);
 // The twelve car-model tables and the player's development queue.
 void buildModelTables(Game& game);
-// The league tables, built from the company sheet at their first use; later calls do nothing.
-// Builds the company sheet first if nothing has yet.
+// The league tables, built from the company sheet at their first use; later calls do nothing
+// (a load clears leagueBuilt first, to build them from the loaded game). Builds the company sheet
+// first if nothing has yet.
 void ensureLeagueTables(Game& game);
 // Each team's F1Strength from the F1Power column: a percentage of the top power plus one (0 to
 // 99). Sorts the team table on power and leaves it back in team order; the league runs it monthly.

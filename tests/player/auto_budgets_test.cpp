@@ -107,16 +107,20 @@ TEST(AutoResearch, FollowsTheYearsAverageIncomeAndTheLevel) {
     }
 }
 
+// A year at a loss takes the funds below 0 as the formula gives them, but a team never has fewer than
+// no engineers: the bar that shows them cannot, and a load would show another count than the sheet.
 TEST(AutoLeague, FundsTheTeamFromTheYearsAverageIncome) {
-    struct Case { int level; const char* funds; const char* engineers; };
-    for (auto [level, funds, engineers] : {Case{5, "100", "120"}, {10, "400", "520"}, {0, "0", "0"}}) {
+    struct Case { int level; double income; const char* funds; const char* engineers; };
+    for (auto [level, income, funds, engineers] :
+         {Case{5, 12000, "100", "120"}, {10, 12000, "400", "520"}, {0, 12000, "0", "0"},
+          {5, -600, "-10", "0"}, {10, -60000, "-2000", "0"}, {0, -600, "0", "0"}}) {
         PlayerFixture f;
         f.setCalendar(2, 7, 6);
-        f.game.sheet.setNumber(sheet::TotalIncomeYtd, P, 12000);
+        f.game.sheet.setNumber(sheet::TotalIncomeYtd, P, income);
         setLevel(f.game, Department::League, level);
         autoLeague(f.game);
-        EXPECT_EQ(f.game.sheet.text(sheet::F1Funds, P), funds) << level;
-        EXPECT_EQ(f.game.sheet.text(sheet::F1EngineerCount, P), engineers) << level;
+        EXPECT_EQ(f.game.sheet.text(sheet::F1Funds, P), funds) << level << " " << income;
+        EXPECT_EQ(f.game.sheet.text(sheet::F1EngineerCount, P), engineers) << level << " " << income;
         EXPECT_EQ(f.game.panel.f1Funds, funds);
         EXPECT_EQ(f.game.panel.f1EngineerCount, engineers);
     }

@@ -9,6 +9,9 @@
 #include "turn/display_tables.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
+#include "core/market_figures.h"
+#include "world/league.h"
+#include "world/sheet.h"
 
 using namespace gh;
 
@@ -136,4 +139,39 @@ TEST(PlayedGameLoad, TheDisplaysShowTheLoadedGameWhateverRanBefore) {
             EXPECT_EQ(running.f1Standings.text(f1standings::raceRow(race), company),
                       fresh.f1Standings.text(f1standings::raceRow(race), company))
                 << "race " << race << ", column " << company;
+}
+
+// The league's teams and races are not in the file: every load builds them from the loaded game, so
+// a file opened after another game in the same running program gives the game, and the months, it
+// gives opened in a game that never played, and the player's team bears the loaded company's name.
+TEST(PlayedGameLoad, AFileGivesTheSameGameAndMonthsWhateverRanBefore) {
+    Game saved = automaticGame(51);
+    playMonths(saved, 14);
+    const std::string file = encodeGame(saved);
+
+    Game afterAnother = automaticGame(52);
+    afterAnother.sheet.setText(sheet::CompanyName, valueColumn(PlayerCompany), "前の会社");
+    playMonths(afterAnother, 30);
+    ASSERT_TRUE(afterAnother.leagueBuilt);
+    decodeGameInto(afterAnother, file);
+    Game fresh = automaticGame(53);
+    decodeGameInto(fresh, file);
+
+    const std::string playerName = saved.marketFigures.text(figures::PlayerCompanyNameRow, figures::PlayerCompanyNameCol);
+    for (const Game* game : {&afterAnother, &fresh}) {
+        EXPECT_EQ(game->f1Teams.text(PlayerCompany, team::TeamName), playerName);
+        for (int car : {1, 2}) EXPECT_EQ(game->f1Races[0].text(car, race::TeamName), playerName);
+    }
+    EXPECT_EQ(afterAnother.f1Teams, fresh.f1Teams);
+    EXPECT_EQ(afterAnother.f1Races, fresh.f1Races);
+    EXPECT_EQ(afterAnother.f1Season, fresh.f1Season);
+    EXPECT_TRUE(sameFile(encodeGame(afterAnother), encodeGame(fresh)));
+
+    afterAnother.random = fresh.random = saved.random;
+    for (int month = 1; month <= 13; ++month) {
+        playMonths(afterAnother, 1);
+        playMonths(fresh, 1);
+        ASSERT_TRUE(sameFile(encodeGame(afterAnother), encodeGame(fresh))) << "month " << month;
+        ASSERT_EQ(afterAnother.f1Teams, fresh.f1Teams) << "month " << month;
+    }
 }

@@ -218,32 +218,69 @@ TEST(GameSave, UnstorableValuesAreRefusedWithAMessage) {
     }
 }
 
-TEST(GameLoad, PanelControlsTakeTheLoadedValuesAndRewriteTheirCaptions) {
+// Each control takes the nearest whole value it can hold; the caption, which the months read, keeps
+// what the file holds, so the panel and the sheet say the same after a load. A bar holds up to 32767,
+// as the player can set it.
+TEST(GameLoad, PanelControlsTakeTheNearestValueAndTheCaptionsKeepTheFile) {
+    using Controls = PanelControls;
+    struct Case {
+        const char* why;
+        std::string Dashboard::*caption;
+        std::string saved;
+        std::int32_t (*control)(const Controls&);
+        std::int32_t value;
+    };
+    auto brandFine = [](const Controls& c) { return c.brandFine.value(); };
+    auto brandCoarse = [](const Controls& c) { return c.brandCoarse.value(); };
+    auto research = [](const Controls& c) { return c.research.value(); };
+    auto engineers = [](const Controls& c) { return c.engineers.value(); };
+    auto f1Funds = [](const Controls& c) { return c.f1Funds.value(); };
+    auto f1Engineers = [](const Controls& c) { return c.f1Engineers.value(); };
+    auto stores = [](const Controls& c) { return c.stores.value(); };
+    auto salespeople = [](const Controls& c) { return c.salespeople.value(); };
+    const Case cases[] = {
+        {"brand at the bar's end", &Dashboard::brandExpense, "32767", brandFine, 32767},
+        {"brand's coarse bar follows", &Dashboard::brandExpense, "32767", brandCoarse, 32767},
+        {"research at the bar's end", &Dashboard::researchExpense, "32767", research, 32767},
+        {"engineers at the bar's end", &Dashboard::engineerCount, "32767", engineers, 32767},
+        {"league funds at the bar's end", &Dashboard::f1Funds, "32767", f1Funds, 32767},
+        {"league engineers at the bar's end", &Dashboard::f1EngineerCount, "32767", f1Engineers, 32767},
+        {"research of 30000", &Dashboard::researchExpense, "30000", research, 30000},
+        {"brand past every bar", &Dashboard::brandExpense, "45000", brandFine, 32767},
+        {"engineers with a fraction", &Dashboard::engineerCount, "250.5", engineers, 250},
+        {"negative league engineers", &Dashboard::f1EngineerCount, "-20", f1Engineers, 0},
+        {"negative league funds", &Dashboard::f1Funds, "-5", f1Funds, 0},
+        {"stores", &Dashboard::storeCount, "300", stores, 300},
+        {"salespeople with a fraction", &Dashboard::salespersonCount, "1000.4", salespeople, 1000},
+    };
+    for (const Case& c : cases) {
+        Game game = test::richGame();
+        game.panel.*c.caption = c.saved;
+        const std::string file = encodeGame(game);
+        Game loaded = loadedFrom(file);
+        EXPECT_EQ(loaded.panel.*c.caption, c.saved) << c.why;
+        EXPECT_EQ(c.control(loaded.panelControls), c.value) << c.why;
+        // A load over a game whose control already stands there reads the same.
+        decodeGameInto(loaded, file);
+        EXPECT_EQ(loaded.panel.*c.caption, c.saved) << c.why << ", loaded twice";
+        EXPECT_EQ(c.control(loaded.panelControls), c.value) << c.why << ", loaded twice";
+    }
+}
+
+// A file whose sheet and panel agree (as every month leaves them) still agrees after the load, and
+// the next save writes what was opened.
+TEST(GameLoad, ThePanelAndTheSheetAgreeAfterALoad) {
     Game game = test::richGame();
-    game.panel.brandExpense = "45000";
-    game.panel.researchExpense = "30000";
-    game.panel.engineerCount = "250.5";
-    game.panel.storeCount = "300";
-    game.panel.salespersonCount = "1000.4";  // the control already holds 1000: nothing runs
-    game.panel.f1Funds = "-5";
-    std::string file = encodeGame(game);
-
+    constexpr int P = valueColumn(PlayerCompany);
+    game.sheet.setText(sheet::F1EngineerCount, P, "-20");
+    game.panel.f1EngineerCount = "-20";
+    game.sheet.setText(sheet::BrandExpense, P, "32767");
+    game.panel.brandExpense = "32767";
+    const std::string file = encodeGame(game);
     Game loaded = loadedFrom(file);
-    EXPECT_EQ(loaded.panel.brandExpense, "30000");
-    EXPECT_EQ(loaded.panelControls.brandFine.value(), 30000);
-    EXPECT_EQ(loaded.panelControls.brandCoarse.value(), 30000);
-    EXPECT_EQ(loaded.panel.researchExpense, "30000");
-    EXPECT_EQ(loaded.panelControls.research.value(), 30000);
-    EXPECT_EQ(loaded.panel.engineerCount, "250");
-    EXPECT_EQ(loaded.panel.storeCount, "300");
-    EXPECT_EQ(loaded.panelControls.stores.value(), 300);
-    EXPECT_EQ(loaded.panel.salespersonCount, "1000.4");
-    EXPECT_EQ(loaded.panelControls.f1Funds.value(), 0);
-    EXPECT_EQ(loaded.panel.f1Funds, "-5");  // the bar already stood at 0
-
-    // A bar already at the cap keeps the uncapped caption.
-    decodeGameInto(loaded, file);
-    EXPECT_EQ(loaded.panel.brandExpense, "45000");
+    EXPECT_EQ(loaded.panel.f1EngineerCount, loaded.sheet.text(sheet::F1EngineerCount, P));
+    EXPECT_EQ(loaded.panel.brandExpense, loaded.sheet.text(sheet::BrandExpense, P));
+    EXPECT_TRUE(sameFile(encodeGame(loaded), file));
 }
 
 TEST(GameLoad, NamesLeagueListsAndApplicantAreThoseOfTheLoadedGame) {
@@ -357,6 +394,28 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << c.why << ": " << error.what();
         }
         EXPECT_TRUE(snapshot(game) == before) << c.why;
+    }
+}
+
+// A sound file whose loaded game cannot be shown (here the running game's display tables are cut
+// short, so filling them fails) is no load at all: the running game stays whole, not half old and
+// half new, and the player can play and save it on.
+TEST(GameLoad, AFailureWhileShowingTheLoadedGameLeavesTheGameAsItWas) {
+    const std::string file = encodeGame(test::richGame());
+    struct Case { const char* why; void (*spoil)(Game&); };
+    const Case cases[] = {
+        {"the department summary", [](Game& g) { g.departmentSummary = Grid(2, 2); }},
+        {"the league standings", [](Game& g) { g.f1Standings = Grid(2, 2); }},
+        {"the company comparison", [](Game& g) { g.companyComparison = Grid(2, 2); }},
+        {"the list of every model", [](Game& g) { g.allModels = Grid(1, 2); }},
+    };
+    for (const Case& c : cases) {
+        Game game = test::savableNewGame(3);
+        game.panel.applicantName = "応募者";
+        c.spoil(game);
+        const Game before = game;
+        EXPECT_ANY_THROW(decodeGameInto(game, file)) << c.why;
+        EXPECT_TRUE(game == before) << c.why;
     }
 }
 
