@@ -340,23 +340,23 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     bool whole = true;
     FileDescriptor in(-1);
     struct stat info{};
-    if (target.kind == TargetKind::Missing) {
-    } else if (target.kind == TargetKind::Unknown) {
+    if (target.kind == TargetKind::Unknown) {
         if (mayWrite) tell("「" + file.string() + "」を読めないため（" + fileErrorText(target.error) + "）、" + notKept);
         mayWrite = false;
-    } else if (target.kind != TargetKind::Regular) {
+    } else if (target.kind != TargetKind::Regular && target.kind != TargetKind::Missing) {
         // A FIFO would block the game, a device would give anything: neither is read nor replaced.
         mayWrite = false;
         tell("「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。");
-    } else {
+    } else if (target.kind == TargetKind::Regular) {
         FileDescriptor opened(::open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        const int openError = errno;
-        if (!opened.valid() || ::fstat(opened.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (!opened.valid() || ::fstat(opened.get(), &info) != 0) {
             // A file that exists but cannot be read is left alone rather than replaced by this one entry.
-            if (mayWrite)
-                tell("「" + file.string() + "」を読めないため（" +
-                     fileErrorText(opened.valid() ? EINVAL : openError) + "）、" + notKept);
+            if (mayWrite) tell("「" + file.string() + "」を読めないため（" + fileErrorText(errno) + "）、" + notKept);
             mayWrite = false;
+        } else if (!S_ISREG(info.st_mode)) {
+            // Replaced by something else since it was looked up.
+            mayWrite = false;
+            tell("「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。");
         } else {
             const int fd = opened.get();
             RecordReader reader(static_cast<std::uint64_t>(info.st_size), [fd](std::uint64_t offset, char* bytes) {
