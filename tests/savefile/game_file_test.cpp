@@ -86,11 +86,11 @@ TEST(GameFileRecord, ReaderRefusesWhatNoSaveWrites) {
     for (auto [value, minimum, maximum] : {CountCase{2.5, 0, 100}, {13, 1, 12}, {-1, 0, 100}, {1e10, 1, 2147483647}}) {
         std::string file = number(value);
         RecordReader in(file);
-        EXPECT_THROW(in.count(minimum, maximum), GameFileError) << value;
+        EXPECT_THROW(in.count({"数", minimum, maximum}), GameFileError) << value;
     }
     std::string twelve = number(12);
     RecordReader in(twelve);
-    EXPECT_EQ(in.count(1, 12), 12);
+    EXPECT_EQ(in.count({"月", 1, 12}), 12);
 }
 
 TEST(GameFileRecord, LastRecordNeedsNothingAfterItsValue) {
