@@ -42,7 +42,8 @@ WriteTarget resolveWriteTarget(const std::string& name);
 // the target. `mode` is the permission bits to give it (an existing file's, which a replacement
 // keeps); without one it gets the bits of any newly created file, 0666 less the umask. Returns 0,
 // or the errno of the step that failed; the target is then as it was, and no temporary file
-// stays. Games writing at the same time never share a temporary file. A file-size limit fails the
+// stays (but for a folder that cannot be synced after the rename: the new file is then in place,
+// not known to be on the disk, and that is reported). Games writing at the same time never share a temporary file. A file-size limit fails the
 // write with EFBIG instead of ending the program.
 int replaceFile(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int fd)>& write);
 
