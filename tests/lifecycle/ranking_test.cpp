@@ -450,6 +450,18 @@ TEST(RankingUpdate, ALockFileThatMayOnlyBeReadServes) {
         return update.notice.empty();
     }));
     EXPECT_EQ(read(folder.bytes()), rankingOf({entry("N", "400")}));
+
+    // One it may not even read cannot be locked: the entry is shown, not kept, and that is told.
+    ASSERT_EQ(::chmod(lock.c_str(), ::geteuid() == 0 ? 0600 : 0), 0);
+    EXPECT_TRUE(inChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
+        RankingUpdate update = appendRankingEntry(folder.path, entry("M", "500"));
+        const bool told = update.notice.find(std::string(ranking::LockFileName)) != std::string::npos &&
+                          update.ranking.rows() == 3;
+        if (!told) std::fprintf(stderr, "notice: %s\n", update.notice.c_str());
+        return told;
+    }));
+    EXPECT_EQ(read(folder.bytes()), rankingOf({entry("N", "400")}));
 }
 
 // What the notice says has happened: a damaged file copied aside but not rewritten is told as such.
