@@ -8,6 +8,7 @@
 
 #include "core/controls.h"
 #include "core/dashboard.h"
+#include "core/game_file_limits.h"  // UnassignedStaffLimit
 #include "core/grid.h"
 #include "core/random.h"
 
@@ -60,9 +61,6 @@ struct ReportTables {
     bool operator==(const ReportTables&) const = default;
 };
 
-// The list box that shows the player's unassigned staff counts its items in 16 bits, and a game
-// file holds no more: the list takes nobody beyond this.
-constexpr std::size_t UnassignedStaffLimit = 32767;
 // The market's demand factor before any month has computed one.
 constexpr double StartingDemandFactor = 1.0;
 

@@ -36,6 +36,11 @@ public:
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
 
+    // The reference is to the cell of a row that copies of this grid may share (see SharedRow).
+    // It holds only until the next change of this grid: after a write to the same row it still
+    // reads the old text while a copy keeps that row (during a month, the turn's copy of the game
+    // does), and it dangles once the copy is gone. Keep a copy of the text, not the reference,
+    // across anything that may write the grid.
     const std::string& text(int row, int col) const { return cell(row, col); }
     void setText(int row, int col, std::string text) { cell(row, col) = std::move(text); }
     bool isEmpty(int row, int col) const { return text(row, col).empty(); }

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "core/cp932.h"
 #include "core/file_replace.h"
@@ -77,9 +78,28 @@ private:
     FetchBytes fetch_;
 };
 
+// The fields of the entry whose records start at `first`; `anyRead` and `allRead` tell how many of
+// them could be read (those that could not are empty).
+std::vector<std::string> readEntry(RecordReader& reader, std::uint64_t first, bool& anyRead, bool& allRead) {
+    std::vector<std::string> fields;
+    anyRead = false;
+    allRead = true;
+    for (int field = 0; field < ranking::Cols; ++field) {
+        auto text = reader.text(first + static_cast<std::uint64_t>(field));
+        if (text)
+            anyRead = true;
+        else
+            allRead = false;
+        fields.push_back(text.value_or(""));
+    }
+    return fields;
+}
+
 // Every record has its fixed place, so a record that cannot be read costs its own field alone: the
 // entry keeps the fields that can be read, and only an entry without any is lost. A count that is
-// no count costs nothing either: the entries are then as many as the file has room for.
+// no count costs nothing either: the entries are then as many as the file has room for. The game
+// always writes a count equal to its entries, so whole entries past a smaller count are the file's
+// too, a damaged count's entries: they are kept.
 RankingRead readRecords(RecordReader& reader) {
     RankingRead result{emptyRanking()};
     if (reader.present() == 0) return result;
@@ -89,7 +109,6 @@ RankingRead readRecords(RecordReader& reader) {
     // The count came from a 32-bit integer; anything else is not a row count.
     if (rowCount && *rowCount >= 1 && *rowCount <= INT32_MAX && *rowCount == std::floor(*rowCount)) {
         entries = static_cast<std::uint64_t>(*rowCount) - 1;
-        // Records past the ones counted are left out of the rewrite.
         if (reader.present() > 1 + entries * ranking::Cols) result.whole = false;
     } else {
         result.whole = false;
@@ -103,17 +122,17 @@ RankingRead readRecords(RecordReader& reader) {
             result.whole = false;
             break;
         }
-        std::vector<std::string> fields;
-        bool anyRead = false;
-        for (int field = 0; field < ranking::Cols; ++field) {
-            auto text = reader.text(first + static_cast<std::uint64_t>(field));
-            if (text)
-                anyRead = true;
-            else
-                result.whole = false;
-            fields.push_back(text.value_or(""));
-        }
+        bool anyRead = false, allRead = false;
+        std::vector<std::string> fields = readEntry(reader, first, anyRead, allRead);
+        if (!allRead) result.whole = false;
         if (anyRead) result.ranking.addRow(std::move(fields));
+    }
+    // Past the count, only an entry every field of which reads is taken for one.
+    for (std::uint64_t first = 2 + entries * ranking::Cols; first + ranking::Cols - 1 <= reader.present();
+         first += ranking::Cols) {
+        bool anyRead = false, allRead = false;
+        std::vector<std::string> fields = readEntry(reader, first, anyRead, allRead);
+        if (allRead) result.ranking.addRow(std::move(fields));
     }
     return result;
 }
@@ -154,6 +173,11 @@ public:
     }
     bool valid() const { return fd_ >= 0; }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
 
 private:
     int fd_;
@@ -161,25 +185,51 @@ private:
 
 // The advisory lock that games of one user take around reading, updating and replacing the
 // ranking. It lives on a file of its own: "ranking.dat" is replaced by a rename at every update,
-// so a lock on it would guard a file that is no longer the ranking.
+// so a lock on it would guard a file that is no longer the ranking. Locking needs the file open,
+// not writable, so a lock file that another user made serves as well; only a regular file is
+// taken for one.
 class RankingLock {
 public:
     explicit RankingLock(const std::filesystem::path& folder)
-        : file_(::open((folder / ranking::LockFileName).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+        : file_(::open((folder / ranking::LockFileName).c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                        0644)) {
-        if (!file_.valid()) return;
+        if (!file_.valid()) {
+            reason_ = fileErrorText(errno);
+            return;
+        }
+        struct stat info{};
+        if (::fstat(file_.get(), &info) != 0) {
+            reason_ = fileErrorText(errno);
+            return;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            reason_ = "通常のファイルではありません。";
+            return;
+        }
         int result;
         do result = ::flock(file_.get(), LOCK_EX);
         while (result != 0 && errno == EINTR);
         held_ = result == 0;
+        if (!held_) reason_ = fileErrorText(errno);
     }
     // Closing the file lets the lock go.
     bool held() const { return held_; }
+    // Why it is not held.
+    const std::string& reason() const { return reason_; }
 
 private:
     FileDescriptor file_;
     bool held_ = false;
+    std::string reason_;
 };
+
+// Where a damaged file is kept: "ranking.dat.bak", and for later ones "ranking.dat.bak.2", ... so
+// that no copy ever takes the place of an earlier one.
+std::filesystem::path spareFile(const std::filesystem::path& folder, int number) {
+    std::string name(ranking::SpareFileName);
+    if (number > 1) name += "." + std::to_string(number);
+    return folder / name;
+}
 
 bool copyFile(int from, int to) {
     char buffer[1 << 16];
@@ -263,6 +313,11 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
         ranking.addRow(std::vector<std::string>(entry.begin(), entry.end()));
         ranking.sortByColumn(ranking::Score, SortOrder::NumericDescending);
     };
+    // Each thing the player should know, in the order it happened.
+    auto tell = [&](const std::string& line) {
+        if (!update.notice.empty()) update.notice += "\n";
+        update.notice += line;
+    };
     // Without a data folder (no home directory) the ranking is shown but kept nowhere, rather than
     // written into whatever the working directory happens to be.
     if (folder.empty()) {
@@ -270,62 +325,98 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
         return update;
     }
     const auto file = rankingFile(folder);
+    const std::string notKept = "今回の結果を歴代ランキングに記録しませんでした。";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // Games ending together take turns; without the lock (a folder that cannot be written) the file
     // is still read and shown, but never written.
     RankingLock lock(folder);
-
     bool mayWrite = lock.held();
+    if (!mayWrite)
+        tell("「" + (folder / ranking::LockFileName).string() + "」を使えないため（" + lock.reason() + "）、" + notKept);
+
+    // A link is followed to the file it names, which the rewrite then replaces; the link stays.
+    const WriteTarget target = resolveWriteTarget(file.string());
     bool whole = true;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    const int openError = errno;
-    FileDescriptor in(fd);
+    FileDescriptor in(-1);
     struct stat info{};
-    if (!in.valid()) {
-        // A file that exists but cannot be read is left alone rather than replaced by this one entry.
-        if (openError != ENOENT) mayWrite = false;
-    } else if (::fstat(in.get(), &info) != 0) {
+    if (target.kind == TargetKind::Unknown) {
+        if (mayWrite) tell("「" + file.string() + "」を読めないため（" + fileErrorText(target.error) + "）、" + notKept);
         mayWrite = false;
-    } else if (!S_ISREG(info.st_mode)) {
+    } else if (target.kind != TargetKind::Regular && target.kind != TargetKind::Missing) {
         // A FIFO would block the game, a device would give anything: neither is read nor replaced.
         mayWrite = false;
-        update.notice = "「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。";
-    } else {
-        RecordReader reader(static_cast<std::uint64_t>(info.st_size), [fd](std::uint64_t offset, char* bytes) {
-            std::size_t got = 0;
-            while (got < ranking::RecordBytes) {
-                ssize_t n = ::pread(fd, bytes + got, ranking::RecordBytes - got, static_cast<off_t>(offset + got));
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) break;
-                got += static_cast<std::size_t>(n);
-            }
-            return got;
-        });
-        RankingRead read = readRecords(reader);
-        ranking = std::move(read.ranking);
-        whole = read.whole;
+        tell("「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。");
+    } else if (target.kind == TargetKind::Regular) {
+        FileDescriptor opened(::open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!opened.valid() || ::fstat(opened.get(), &info) != 0) {
+            // A file that exists but cannot be read is left alone rather than replaced by this one entry.
+            if (mayWrite) tell("「" + file.string() + "」を読めないため（" + fileErrorText(errno) + "）、" + notKept);
+            mayWrite = false;
+        } else if (!S_ISREG(info.st_mode)) {
+            // Replaced by something else since it was looked up.
+            mayWrite = false;
+            tell("「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。");
+        } else {
+            const int fd = opened.get();
+            RecordReader reader(static_cast<std::uint64_t>(info.st_size), [fd](std::uint64_t offset, char* bytes) {
+                std::size_t got = 0;
+                while (got < ranking::RecordBytes) {
+                    ssize_t n = ::pread(fd, bytes + got, ranking::RecordBytes - got, static_cast<off_t>(offset + got));
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n <= 0) break;
+                    got += static_cast<std::size_t>(n);
+                }
+                return got;
+            });
+            RankingRead read = readRecords(reader);
+            ranking = std::move(read.ranking);
+            whole = read.whole;
+            in.reset(opened.release());
+        }
     }
     addEntry();
     if (!mayWrite) return update;
 
-    const mode_t mode = in.valid() ? info.st_mode & 07777 : 0644;
+    const std::optional<mode_t> mode =
+        in.valid() ? std::optional<mode_t>(info.st_mode & 07777) : std::nullopt;
+    std::string kept;
     if (!whole) {
-        // The rewrite leaves out what could not be read: the file as it was is kept beside it first.
-        const auto spare = folder / ranking::SpareFileName;
-        if (replaceFile(spare.string(), mode, [&](int out) { return copyFile(in.get(), out); }) != 0) {
-            update.notice = "「" + file.string() + "」に読めない記録がありましたが、元のファイルの控え「" +
-                            spare.string() + "」を作れなかったため、書き換えませんでした。";
+        // The rewrite leaves out what could not be read: the file as it was is kept beside it first,
+        // under a name of its own.
+        int copyError = EEXIST;
+        std::filesystem::path spare;
+        for (int number = 1; copyError == EEXIST && number <= 1000; ++number) {
+            spare = spareFile(folder, number);
+            // Only earlier copies are stepped over; anything else under the name stops the rewrite.
+            struct stat existing{};
+            if (::lstat(spare.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+                copyError = S_ISDIR(existing.st_mode) ? EISDIR : EEXIST;
+                break;
+            }
+            copyError = createFile(spare.string(), mode, [&](int out) { return copyFile(in.get(), out); });
+        }
+        if (copyError != 0) {
+            tell("「" + file.string() + "」に読めない記録がありましたが、元のファイルの控えを作れなかったため（" +
+                 fileErrorText(copyError) + "）、書き換えず、" + notKept);
             return update;
         }
-        update.notice = "「" + file.string() + "」に読めない記録がありました。読めた記録で書き直し、元のファイルを「" +
-                        spare.string() + "」に残しました。";
+        kept = spare.string();
     }
     std::ostringstream out;
     writeRanking(out, ranking);
     const std::string bytes = out.str();
     // A failed write leaves the earlier file as it was; the window shows the ranking all the same.
-    (void)replaceFile(file.string(), mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    const int writeError =
+        replaceFile(target.path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (writeError != 0) {
+        std::string line = "「" + file.string() + "」に書き込めなかったため（" + fileErrorText(writeError) + "）、" + notKept;
+        if (!kept.empty()) line += "読めない記録があった元のファイルは「" + kept + "」に控えてあります。";
+        tell(line);
+    } else if (!kept.empty()) {
+        tell("「" + file.string() + "」に読めない記録がありました。読めた記録で書き直し、元のファイルを「" + kept +
+             "」に残しました。");
+    }
     return update;
 }
 

@@ -1,5 +1,6 @@
 #include "savefile/game_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -95,10 +96,17 @@ void RecordReader::failAt(std::string_view section, std::uint64_t record, std::s
 void RecordReader::fail(std::string_view problem) const { failAt(section_, next_, problem); }
 
 void RecordReader::require(std::initializer_list<Stretch> ahead) const {
-    const std::uint64_t inFile = next_ + remaining();
+    const std::uint64_t inFile = next_ + remaining();  // a record cut short counts
+    std::uint64_t needed = next_;
+    for (const Stretch& stretch : ahead) needed += stretch.records;
+    // The file may end inside the last record called for: reading it tells whether its value is
+    // whole. A record cut short with more to come is where the file ends, and the stretch that
+    // holds it is named.
+    const std::uint64_t available = needed == inFile ? inFile : bytes_.size() / RecordLength;
     std::uint64_t end = next_;
     for (const Stretch& stretch : ahead) {
-        if (stretch.records > inFile - end) failAt(stretch.section, inFile, "ファイルが途中で終わっています。");
+        if (stretch.records > 0 && end + stretch.records > available)
+            failAt(stretch.section, std::max(end, available), "ファイルが途中で終わっています。");
         end += stretch.records;
     }
 }

@@ -9,24 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_file_limits.h"
+
 namespace gh::savefile {
 
 constexpr std::size_t RecordLength = 25;
-constexpr std::size_t MaxTextBytes = 23;
-
-// No figure of a played game comes anywhere near this: money is counted in 億円 and cars one by
-// one, and a hundred years of the largest market with every department automatic keep every figure
-// below 1E+8. Yet it is far enough below the largest double that products of three such figures
-// stay finite, so a game whose figures keep within it can play its months, and every figure within
-// it has a number text that reads back. The save refuses a figure beyond it, and so does the load.
-constexpr double FigureLimit = 1e100;
-
-// A whole number the file holds (a row count, a month, a switch, ...), with the range that both
-// the save and the load allow it; `what` names it for the player.
-struct CountLimit {
-    std::string_view what;
-    std::int64_t minimum, maximum;
-};
+// MaxTextBytes, FigureLimit and CountLimit are defined with the file's other limits, in
+// core/game_file_limits.h.
 
 // A stretch of records that the counts read so far call for, named by its section.
 struct Stretch {
@@ -84,7 +73,6 @@ public:
     double number();
     // A whole number within its limit.
     std::int64_t count(const CountLimit& limit);
-    std::int64_t count(std::int64_t minimum, std::int64_t maximum) { return count({"", minimum, maximum}); }
     // A text, converted from code page 932.
     std::string text();
 

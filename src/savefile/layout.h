@@ -21,26 +21,12 @@ constexpr int StatementColumns = 11; // columns 1 to 11
 constexpr int SettingsRows = 4;
 constexpr int SettingsColumns = 2;
 constexpr int Departments = 11;
-constexpr int LevelMaximum = 10;
-constexpr int UnassignedMaximum = static_cast<int>(UnassignedStaffLimit);
 constexpr int ModelTextColumnFirst = 24;  // columns 24 to 29 come in their own section
 constexpr int PersonTextColumnFirst = 3;  // columns 3 and 4 likewise
 
-// What the file may hold, for the save and the load alike: the save refuses a game beyond these
-// limits, so it never writes a file that the load refuses.
-namespace limit {
-constexpr CountLimit StaffRows{"社員名簿の行数", 1, INT_MAX};
-constexpr CountLimit PoolRows{"人材の人数", 0, INT_MAX};
-constexpr CountLimit ModelRows{"車種表の行数", 1, INT_MAX};
-constexpr CountLimit QueueRows{"開発中の車の行数", project::FirstRow, INT_MAX};
-constexpr CountLimit Unassigned{"未配属の社員の人数", 0, UnassignedMaximum};
-constexpr CountLimit Month{"月", 1, 12};
-constexpr CountLimit Year{"年", 0, INT_MAX};
-constexpr CountLimit Switch{"自動の設定", 0, 1};
-constexpr CountLimit Level{"自動のレベル", 0, LevelMaximum};
-// A game file is some 1.5 MB; anything far beyond is not one, and is not read into memory.
-constexpr std::uint64_t FileBytes = 64 << 20;
-}  // namespace limit
+// What the file may hold, for the save and the load alike (limit::StaffRows, limit::Month, ...,
+// UnassignedMaximum, LevelMaximum): core/game_file_limits.h, through game_file.h.
+static_assert(limit::QueueRows.minimum == project::FirstRow, "a queue holds its header and blank rows");
 
 // Section names, as the player reads them in a message about a damaged file.
 namespace section {

@@ -158,19 +158,31 @@ std::string failure(const std::string& path, const std::string& reason) {
     return "「" + path + "」に保存できませんでした。\n" + reason;
 }
 
-// The earlier file stays whole whatever fails (see replaceFile); its permission bits carry over.
+// Only a regular file is ever written: the name itself, or the file a symbolic link finally names
+// (the link stays a link). Anything else under the name is left as it is. The earlier file stays
+// whole whatever fails (see replaceFile); its permission bits carry over, and a new file gets the
+// bits any new file of the player gets.
 FileOutcome writeOver(const std::string& path, const std::string& bytes) {
+    const WriteTarget target = resolveWriteTarget(path);
+    switch (target.kind) {
+        case TargetKind::Missing:
+        case TargetKind::Regular: break;
+        case TargetKind::Folder: return {false, failure(path, "同じ名前のフォルダーがあります。")};
+        case TargetKind::Other: return {false, failure(path, "通常のファイルではありません。")};
+        case TargetKind::BrokenLink: return {false, failure(path, "リンク先のファイルがありません。")};
+        case TargetKind::Unknown: return {false, failure(path, fileErrorText(target.error))};
+    }
     // The rename would replace a file the player has protected (and, as another user, take it
     // over): a target that exists and that the player may not write stays as it is. Write
     // permission alone does not tell for a user who may write anything, so a file that grants
     // nobody writing counts as protected too.
-    struct stat existing{};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && (::access(path.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0))
+    const bool exists = target.kind == TargetKind::Regular;
+    if (exists && (::access(target.path.c_str(), W_OK) != 0 || (target.info.st_mode & 0222) == 0))
         return {false, failure(path, "書き込みが禁止されたファイルです。")};
-    const mode_t mode = exists ? existing.st_mode & 07777 : 0644;
-    const int error = replaceFile(path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
-    if (error != 0) return {false, failure(path, std::strerror(error))};
+    const std::optional<mode_t> mode = exists ? std::optional<mode_t>(target.info.st_mode & 07777) : std::nullopt;
+    const int error =
+        replaceFile(target.path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (error != 0) return {false, failure(path, fileErrorText(error))};
     return {};
 }
 

@@ -134,3 +134,19 @@ TEST(GridTable, ACopyIsIndependentOfItsOriginal) {
         for (int col = 0; col < 2; ++col) same.setText(row, col, original.text(row, col));
     EXPECT_EQ(same, original);
 }
+
+// The rule where Grid::text is declared: a reference taken while a copy shares the row is the
+// copy's cell after a write to that row, so it reads the old text, not the new one. Call sites that
+// write a row must copy a text they read from it first.
+TEST(GridTable, AReferenceKeptAcrossAWriteToASharedRowReadsTheOldText) {
+    Grid game(2, 2);
+    game.setText(1, 0, "old");
+    game.setText(1, 1, "beside");
+    Grid before = game;  // as a turn keeps the game before the press
+    const std::string& kept = game.text(1, 0);
+    game.setText(1, 1, "changed");  // any write to the row gives `game` a row of its own
+    game.setText(1, 0, "new");
+    EXPECT_EQ(game.text(1, 0), "new");
+    EXPECT_EQ(kept, "old");
+    EXPECT_EQ(&kept, &before.text(1, 0));
+}

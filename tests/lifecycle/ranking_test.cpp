@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,6 +133,15 @@ TEST(RankingFile, ADamagedOrHostileFileGivesEveryEntryItCanRead) {
         for (int field : fields) e[field] = "";
         return e;
     };
+    // An entry with one record that cannot be read, and one with its last five records missing.
+    auto badTagged = [](std::vector<std::string> records) {
+        records[ranking::Share][0] = '\x05';
+        return records;
+    };
+    auto half = [](std::vector<std::string> records) {
+        records.resize(ranking::Cols / 2);
+        return records;
+    };
     const RankingEntry a = entry("A", "300"), b = entry("B", "200");
     std::string twoEntries = withCount(countRecord(3), join(first, second));
     std::string badTag = twoEntries;
@@ -158,8 +169,14 @@ TEST(RankingFile, ADamagedOrHostileFileGivesEveryEntryItCanRead) {
         {"a count given as a number text", withCount(textRecord("2"), first), {a}, true},
         {"a huge count", withCount(countRecord(INT32_MAX), join(first, second)), {a, b}, false},
         {"a count larger than the entries", withCount(countRecord(5), first), {a}, false},
-        // The count governs; the rewrite leaves out what lies beyond it.
-        {"a count smaller than the entries", withCount(countRecord(2), join(first, second)), {a}, false},
+        // The game always writes a count equal to its entries: whole entries past a smaller count
+        // are the file's too.
+        {"a count smaller than the entries", withCount(countRecord(2), join(first, second)), {a, b}, false},
+        {"a count of one before two entries", withCount(countRecord(1), join(first, second)), {a, b}, false},
+        {"a count smaller than the entries, then a broken one", withCount(countRecord(2), join(first, badTagged(second))),
+         {a}, false},
+        {"a count smaller than the entries, then half of one", withCount(countRecord(2), join(first, half(second))), {a},
+         false},
         {"a file cut inside the second entry", twoEntries.substr(0, (1 + 10 + 4) * 25 + 3),
          {a, blank(b, {4, 5, 6, 7, 8, 9})}, false},
         {"a file cut inside a text", twoEntries.substr(0, twoEntries.size() - 5), {a, blank(b, {ranking::PlayedAt})},
@@ -255,6 +272,37 @@ TEST(RankingUpdate, OneBadByteCostsNoOtherEntryAndTheDamagedFileIsKeptOnce) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
 }
 
+TEST(RankingUpdate, ADamagedCountCostsNoEntryAndEveryDamagedFileKeepsItsOwnCopy) {
+    TempFolder folder;
+    std::vector<std::string> records{countRecord(8)};
+    for (char name = 'A'; name <= 'G'; ++name)
+        for (auto& record : entryRecords(std::string(1, name), std::to_string(100 * ('H' - name)))) records.push_back(record);
+    std::string damaged = file(records);
+    damaged[2] = 3;  // the count of eight rows reads as three
+    folder.put(damaged);
+
+    RankingUpdate update = appendRankingEntry(folder.path, entry("N", "50"));
+    ASSERT_EQ(update.ranking.rows(), 9);
+    for (int row = 1; row <= 7; ++row)
+        EXPECT_EQ(update.ranking.text(row, ranking::CompanyName), std::string(1, static_cast<char>('A' + row - 1)));
+    EXPECT_EQ(update.ranking.text(8, ranking::CompanyName), "N");
+    EXPECT_EQ(read(folder.bytes()), update.ranking);
+    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
+    EXPECT_NE(update.notice.find("ranking.dat.bak"), std::string::npos) << update.notice;
+
+    // A later damage keeps its own copy; the earlier copy stays as it was.
+    std::string again = folder.bytes();
+    again[2] = 2;
+    folder.put(again);
+    RankingUpdate later = appendRankingEntry(folder.path, entry("M", "60"));
+    EXPECT_EQ(later.ranking.rows(), 10);
+    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
+    EXPECT_EQ(folder.bytes("ranking.dat.bak.2"), again);
+    EXPECT_NE(later.notice.find("ranking.dat.bak.2"), std::string::npos) << later.notice;
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.bak.2", "ranking.dat.lock"}));
+}
+
 TEST(RankingUpdate, ADamagedFileWithoutRoomForItsCopyIsLeftAlone) {
     TempFolder folder;
     const std::string damaged = file({countRecord(3), textRecord("A"), "\xff\xff"});
@@ -348,6 +396,97 @@ TEST(RankingUpdate, GamesEndingTogetherLoseNoEntry) {
     EXPECT_EQ(ranking.rows(), 1 + Games * EntriesEach);
     EXPECT_EQ(names.size(), std::size_t{Games * EntriesEach});
     EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.lock"}));
+}
+
+// Runs `body` in a child process, so that limits and identities set there stay there; true when the
+// child ended normally with `body` true.
+::testing::AssertionResult inChild(const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0) return ::testing::AssertionFailure() << "fork failed";
+    if (child == 0) ::_exit(body() ? 0 : 1);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) return ::testing::AssertionFailure() << "the child was killed by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "the child's checks failed (see its output)";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(RankingUpdate, ALockThatCannotBeTakenIsTold) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const auto lock = folder.path / ranking::LockFileName;
+    struct Case { const char* why; std::function<void()> make; };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(lock / "inside"); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", lock); }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(lock);
+        std::filesystem::remove(folder.path / ranking::FileName);
+        c.make();
+        RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
+        EXPECT_EQ(update.ranking, rankingOf({entry("N", "400")})) << c.why;
+        EXPECT_NE(update.notice.find(std::string(ranking::LockFileName)), std::string::npos) << c.why << ": " << update.notice;
+        EXPECT_FALSE(std::filesystem::exists(folder.path / ranking::FileName)) << c.why;
+    }
+}
+
+// Locking takes no writing: a lock file that another user made, which this one may only read,
+// serves all the same.
+TEST(RankingUpdate, ALockFileThatMayOnlyBeReadServes) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path);
+    const auto lock = folder.path / ranking::LockFileName;
+    std::ofstream(lock).close();
+    ASSERT_EQ(::chmod(lock.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.path.c_str(), 0777), 0);
+    EXPECT_TRUE(inChild([&] {
+        // Anyone may write anything as root: the update then runs as nobody.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
+        RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
+        if (!update.notice.empty()) std::fprintf(stderr, "notice: %s\n", update.notice.c_str());
+        return update.notice.empty();
+    }));
+    EXPECT_EQ(read(folder.bytes()), rankingOf({entry("N", "400")}));
+
+    // One it may not even read cannot be locked: the entry is shown, not kept, and that is told.
+    ASSERT_EQ(::chmod(lock.c_str(), ::geteuid() == 0 ? 0600 : 0), 0);
+    EXPECT_TRUE(inChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
+        RankingUpdate update = appendRankingEntry(folder.path, entry("M", "500"));
+        const bool told = update.notice.find(std::string(ranking::LockFileName)) != std::string::npos &&
+                          update.ranking.rows() == 3;
+        if (!told) std::fprintf(stderr, "notice: %s\n", update.notice.c_str());
+        return told;
+    }));
+    EXPECT_EQ(read(folder.bytes()), rankingOf({entry("N", "400")}));
+}
+
+// What the notice says has happened: a damaged file copied aside but not rewritten is told as such.
+TEST(RankingUpdate, ANoticeTellsWhatHappenedNotWhatWasMeantTo) {
+    TempFolder folder;
+    std::vector<std::string> records{countRecord(41)};
+    for (int i = 0; i < 40; ++i)
+        for (auto& record : entryRecords("E" + std::to_string(i), std::to_string(1000 - i))) records.push_back(record);
+    records[1 + 10 * 5 + ranking::Units] = "\xff\xff";  // one unreadable record
+    const std::string damaged = file(records);
+    folder.put(damaged);
+    // Room for the copy, not for the rewrite with one more entry.
+    EXPECT_TRUE(inChild([&] {
+        const rlimit limit{damaged.size() + 100, damaged.size() + 100};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
+        const bool told = update.notice.find("ranking.dat.bak") != std::string::npos &&
+                          update.notice.find("書き直し") == std::string::npos &&
+                          update.notice.find("記録しませんでした") != std::string::npos;
+        if (!told) std::fprintf(stderr, "notice: %s\n", update.notice.c_str());
+        return told && update.ranking.rows() == 42;
+    }));
+    EXPECT_EQ(folder.bytes(), damaged);
+    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
 }
 
 TEST(RankingUpdate, NoDataFolderShowsTheEntryAndWritesNothing) {

@@ -86,11 +86,11 @@ TEST(GameFileRecord, ReaderRefusesWhatNoSaveWrites) {
     for (auto [value, minimum, maximum] : {CountCase{2.5, 0, 100}, {13, 1, 12}, {-1, 0, 100}, {1e10, 1, 2147483647}}) {
         std::string file = number(value);
         RecordReader in(file);
-        EXPECT_THROW(in.count(minimum, maximum), GameFileError) << value;
+        EXPECT_THROW(in.count({"数", minimum, maximum}), GameFileError) << value;
     }
     std::string twelve = number(12);
     RecordReader in(twelve);
-    EXPECT_EQ(in.count(1, 12), 12);
+    EXPECT_EQ(in.count({"月", 1, 12}), 12);
 }
 
 TEST(GameFileRecord, LastRecordNeedsNothingAfterItsValue) {
@@ -143,4 +143,44 @@ TEST(GameFileRecord, FiguresBeyondAnyGameAreRefusedBothWays) {
         RecordWriter out;
         EXPECT_THROW(out.number(value, "数値"), GameFileError) << value;
     }
+}
+
+TEST(GameFileRecord, AFileEndingInsideARecordNamesThatRecord) {
+    auto number = [](double value) {
+        std::string bytes(RecordLength, '\0');
+        std::memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    const std::string two = number(1) + number(2);
+    struct Case {
+        const char* why;
+        std::string file;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {"cut inside the last record of a stretch", two + number(3).substr(0, 5), "二、3番目"},
+        {"cut inside a record in the middle of a stretch", two + number(3) + number(4).substr(0, 1), "三、4番目"},
+        {"whole records up to the middle of a stretch", two + number(3) + number(4), "三、5番目"},
+        {"no record of the stretches", two, "二、3番目"},
+    };
+    for (const auto& c : cases) {
+        RecordReader in(c.file);
+        in.beginSection("一");
+        in.number();
+        in.number();
+        try {
+            in.require({{"二", 1}, {"三", 2}});
+            ADD_FAILURE() << c.why << ": not refused";
+        } catch (const GameFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << c.why << ": " << error.what();
+        }
+    }
+    // The file may end inside the last record called for: reading it tells whether its value is whole.
+    const std::string cut = two + number(3) + number(4).substr(0, 8);
+    RecordReader in(cut);
+    in.number();
+    in.number();
+    EXPECT_NO_THROW(in.require({{"二", 1}, {"三", 1}}));
+    EXPECT_EQ(in.number(), 3);
+    EXPECT_EQ(in.number(), 4);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 #include <limits>
+#include <list>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -334,6 +335,16 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     for (int section = 1; section <= 16; ++section)
         cases.push_back({"truncated in section " + std::to_string(section), good.substr(0, (s.start[section] + 1) * RecordLength),
                          sectionNames[section]});
+    // The file ends inside the last record of a section, before that record's value ends: the
+    // message names the section and the record that are cut, not what would have followed.
+    std::list<std::string> cutRecords;
+    for (int section = 4; section <= 15; ++section) {
+        const std::size_t last = s.start[section + 1] - 1;
+        const std::string_view name = section == 7 ? savefile::section::Queue : sectionNames[section];
+        cutRecords.push_back(std::string(name) + "、" + std::to_string(last + 1) + "番目の記録");
+        cases.push_back({"cut inside the last record of section " + std::to_string(section),
+                         good.substr(0, last * RecordLength + 1), cutRecords.back()});
+    }
     auto spoiled = [&](std::string why, auto change, std::string_view says = {}) {
         std::string file = good;
         change(file);

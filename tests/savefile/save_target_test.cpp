@@ -1,0 +1,262 @@
+// Where a save goes: only ever a regular file, the one the player meant, with the bits a new file
+// gets, under any name the file system takes; and a save that cannot be written fails as a save.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "core/file_replace.h"
+#include "savefile/save_fixture.h"
+#include "savefile/savefile.h"
+
+using namespace gh;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveTarget : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("gearhaven-target-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Every name under the folder, links not followed.
+    std::set<std::string> names() const {
+        std::set<std::string> result;
+        for (const auto& item : fs::recursive_directory_iterator(dir))
+            result.insert(item.path().string().substr(dir.string().size() + 1));
+        return result;
+    }
+    fs::path dir;
+};
+
+// Runs `body` in a child process, so that limits and identities set there stay there; true when the
+// child ended normally with `body` true. A child ended by a signal fails, with the signal named.
+::testing::AssertionResult inChild(const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0) return ::testing::AssertionFailure() << "fork: " << std::strerror(errno);
+    if (child == 0) ::_exit(body() ? 0 : 1);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) return ::testing::AssertionFailure() << "the child was killed by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "the child's checks failed (see its output)";
+    return ::testing::AssertionSuccess();
+}
+
+bool containsLatinLetters(const std::string& text) {
+    for (unsigned char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(SaveTarget, AnythingButARegularFileIsRefusedAndLeftAsItWas) {
+    const Game game = test::savableNewGame();
+    const fs::path target = dir / "game.ghv";
+    struct Case {
+        const char* why;
+        std::function<bool()> make;  // false when the machine cannot make this kind of file
+        fs::file_type type;          // as the name is found afterwards, links not followed
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(target.c_str(), 0644) == 0; }, fs::file_type::fifo, "通常のファイルではありません"},
+        {"a device node", [&] { return ::mknod(target.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; },
+         fs::file_type::character, "通常のファイルではありません"},
+        {"a socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (target.string().size() >= sizeof address.sun_path) return false;
+             std::strcpy(address.sun_path, target.c_str());
+             const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             ::close(fd);
+             return bound;
+         },
+         fs::file_type::socket, "通常のファイルではありません"},
+        {"a folder", [&] { return fs::create_directory(target); }, fs::file_type::directory, "フォルダー"},
+        {"a link to a FIFO",
+         [&] {
+             fs::create_symlink("pipe", target);
+             return ::mkfifo((dir / "pipe").c_str(), 0644) == 0;
+         },
+         fs::file_type::symlink, "通常のファイルではありません"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", target); return true; }, fs::file_type::symlink,
+         "通常のファイルではありません"},
+        {"a link to a folder", [&] { fs::create_symlink(dir, target); return true; }, fs::file_type::symlink,
+         "フォルダー"},
+        {"a link whose file is missing", [&] { fs::create_symlink("missing.ghv", target); return true; },
+         fs::file_type::symlink, "リンク先"},
+        {"a link to itself", [&] { fs::create_symlink("game.ghv", target); return true; }, fs::file_type::symlink,
+         "リンク先"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& item : fs::directory_iterator(dir)) fs::remove_all(item.path());
+        if (!c.make()) {
+            // Making a device node needs rights the test may not have; the other kinds do not.
+            EXPECT_EQ(c.type, fs::file_type::character) << c.why << ": " << std::strerror(errno);
+            continue;
+        }
+        const std::set<std::string> before = names();
+        FileOutcome outcome = saveGame(game, target.string());
+        EXPECT_FALSE(outcome) << c.why;
+        EXPECT_NE(outcome.message.find(c.says), std::string::npos) << c.why << ": " << outcome.message;
+        EXPECT_NE(outcome.message.find(target.string()), std::string::npos) << c.why << ": " << outcome.message;
+        EXPECT_EQ(fs::symlink_status(target).type(), c.type) << c.why;
+        EXPECT_EQ(names(), before) << c.why;
+    }
+}
+
+TEST_F(SaveTarget, ALinkIsFollowedToTheFileItFinallyNamesAndStaysALink) {
+    fs::create_directories(dir / "games");
+    fs::create_directories(dir / "shortcuts");
+    const fs::path real = dir / "games" / "real.ghv";
+    Game earlier = test::savableNewGame(3);
+    ASSERT_TRUE(saveGame(earlier, real.string()));
+    // Links relative to their own folders, one through another.
+    fs::create_symlink("../games/real.ghv", dir / "shortcuts" / "first.ghv");
+    fs::create_symlink("first.ghv", dir / "shortcuts" / "second.ghv");
+    const std::set<std::string> before = names();
+
+    const Game game = test::richGame();
+    for (const char* link : {"first.ghv", "second.ghv"}) {
+        FileOutcome outcome = saveGame(game, (dir / "shortcuts" / link).string());
+        ASSERT_TRUE(outcome) << link << ": " << outcome.message;
+        EXPECT_TRUE(contents(real) == encodeGame(game)) << link;
+        EXPECT_TRUE(fs::is_symlink(dir / "shortcuts" / "first.ghv")) << link;
+        EXPECT_TRUE(fs::is_symlink(dir / "shortcuts" / "second.ghv")) << link;
+        EXPECT_EQ(names(), before) << link;
+    }
+
+    // The file the link names is the one checked: protected, it is refused through the link too.
+    ASSERT_EQ(::chmod(real.c_str(), 0444), 0);
+    FileOutcome refused = saveGame(earlier, (dir / "shortcuts" / "second.ghv").string());
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message.find("書き込み"), std::string::npos) << refused.message;
+    EXPECT_TRUE(contents(real) == encodeGame(game));
+    EXPECT_EQ(names(), before);
+
+    // A replaced file keeps its bits, read through the link as well.
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    ASSERT_TRUE(saveGame(earlier, (dir / "shortcuts" / "second.ghv").string()));
+    struct stat info{};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_TRUE(contents(real) == encodeGame(earlier));
+}
+
+TEST_F(SaveTarget, ANewFileGetsTheModeTheUmaskGivesNewFiles) {
+    const Game game = test::savableNewGame();
+    for (mode_t mask : {022u, 077u, 002u, 027u, 0u}) {
+        const fs::path target = dir / ("game-" + std::to_string(mask) + ".ghv");
+        const mode_t previous = ::umask(mask);
+        FileOutcome outcome = saveGame(game, target.string());
+        ::umask(previous);
+        ASSERT_TRUE(outcome) << outcome.message;
+        struct stat info{};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask) << "umask " << std::oct << mask;
+    }
+}
+
+TEST_F(SaveTarget, NamesUpToTheFileSystemsLimitSave) {
+    const Game game = test::savableNewGame();
+    const std::string bytes = encodeGame(game);
+    const long nameMax = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 20);
+    std::string kanji;  // three bytes a character: the temporary name must not cut one in two
+    while (kanji.size() + 3 + 4 <= static_cast<std::size_t>(nameMax)) kanji += "漢";
+    const std::string names[] = {
+        std::string(200, 'a') + ".ghv",
+        std::string(240, 'b') + ".ghv",
+        std::string(static_cast<std::size_t>(nameMax) - 4, 'c') + ".ghv",
+        std::string(static_cast<std::size_t>(nameMax) - 5, 'd') + ".ghv",
+        kanji + ".ghv",
+    };
+    for (const auto& name : names) {
+        FileOutcome outcome = saveGame(game, (dir / name).string());
+        ASSERT_TRUE(outcome) << name.size() << " bytes: " << outcome.message;
+        EXPECT_TRUE(contents(dir / name) == bytes) << name.size() << " bytes";
+        // Saving again replaces the file under the same long name.
+        ASSERT_TRUE(saveGame(game, (dir / name).string())) << name.size() << " bytes";
+    }
+    EXPECT_EQ(this->names().size(), std::size(names));
+}
+
+TEST_F(SaveTarget, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {
+    const fs::path target = dir / "game.ghv";
+    const Game game = test::richGame();
+    ASSERT_TRUE(saveGame(test::savableNewGame(3), target.string()));
+    const std::string earlier = contents(target);
+    // Far below a game file: the write of the new file crosses it.
+    EXPECT_TRUE(inChild([&] {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        const rlimit before = limit;
+        limit.rlim_cur = 64 << 10;  // the soft limit alone, so it can be lifted again
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        FileOutcome outcome = saveGame(game, target.string());
+        const std::string reason = outcome.message.substr(outcome.message.find('\n') + 1);
+        bool sound = !outcome && reason.find("ファイルが大きすぎます") != std::string::npos && !containsLatinLetters(reason);
+        if (!sound) std::fprintf(stderr, "save: %d, message: %s\n", outcome.ok, outcome.message.c_str());
+        // The game goes on: the next save, with the limit lifted, writes the file.
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        const bool untouched = contents(target) == earlier && names() == std::set<std::string>{"game.ghv"};
+        if (!untouched) std::fprintf(stderr, "the earlier file or the folder changed\n");
+        FileOutcome again = saveGame(game, target.string());
+        if (!again) std::fprintf(stderr, "the next save: %s\n", again.message.c_str());
+        return sound && untouched && again.ok;
+    }));
+    EXPECT_TRUE(contents(target) == encodeGame(game));
+    EXPECT_EQ(names(), (std::set<std::string>{"game.ghv"}));
+}
+
+TEST_F(SaveTarget, FailureReasonsAreInJapanese) {
+    // The causes a player meets: each has Japanese words, and no English of the system's.
+    for (int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EISDIR, EFBIG, ENOENT, ENOTDIR, ENAMETOOLONG, EIO}) {
+        const std::string text = fileErrorText(error);
+        EXPECT_FALSE(text.empty()) << error;
+        EXPECT_FALSE(containsLatinLetters(text)) << error << ": " << text;
+    }
+    // Distinct causes read differently, so the player can tell what to do.
+    EXPECT_NE(fileErrorText(ENOSPC), fileErrorText(EROFS));
+    EXPECT_NE(fileErrorText(EACCES), fileErrorText(EFBIG));
+
+    const Game game = test::savableNewGame();
+    const std::string paths[] = {(dir / "missing" / "game.ghv").string(), (dir / "file" / "game.ghv").string()};
+    std::ofstream(dir / "file") << "a file where a folder should be";
+    for (const auto& path : paths) {
+        FileOutcome outcome = saveGame(game, path);
+        EXPECT_FALSE(outcome) << path;
+        // The first line names the file; the reason after it is the player's language.
+        const std::string reason = outcome.message.substr(outcome.message.find('\n') + 1);
+        EXPECT_FALSE(containsLatinLetters(reason)) << outcome.message;
+    }
+}
