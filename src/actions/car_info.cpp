@@ -101,6 +101,13 @@ void resetPriceControl(Game& game, int selected) {
     price.setRange(range.minimum, range.maximum);
 }
 
+void clearCarInfo(Game& game) {
+    Grid& grid = game.carInfo;
+    for (int row = 0; row < grid.rows(); ++row) grid.setText(row, info::Value, "");
+    grid.setText(info::StatusRow, info::Caption, "");
+    game.carInfoStatusColor = -1;
+}
+
 // Writes a spinner's value into the grid row and the picked car's cell.
 void writeBack(Game& game, int selected, int infoRow, int column, std::int32_t value) {
     const int row = listedModelRow(game, game.ownModelList, selected);
@@ -126,6 +133,22 @@ std::string showCarInfo(Game& game, int selected) {
     }
     resetPriceControl(game, selected);
     return answer;
+}
+
+void followPickedCar(Game& game, int selected) {
+    if (game.carInfo.rows() <= info::LaunchDate) return;
+    const int row = listedModelRow(game, game.ownModelList, selected);
+    if (row < 0) {
+        clearCarInfo(game);
+        return;
+    }
+    showProjectStatus(game, game.ownModelList[static_cast<std::size_t>(selected)]);
+    showFigures(game, row, difficultyFactors(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol)).material);
+    UpDownValue& price = game.panelControls.price;
+    price.setRange(AnyPrice.minimum, AnyPrice.maximum);
+    if (auto shown = game.carInfo.tryNumber(info::Price, info::Value)) price.set(static_cast<std::int64_t>(RoundHalfEven(*shown)));
+    const PriceRange& range = priceRangeOf(game.carInfo.text(info::Category, info::Value));
+    price.setRange(range.minimum, range.maximum);
 }
 
 void setPriceControl(Game& game, int selected, std::int64_t value) {
