@@ -1,8 +1,9 @@
-// A seeded stream of random gestures through the real window: views, presses and keys in the
-// lists, arrows and bars, hiring and dismissal, new cars and model changes, managers, talent,
-// shares, automation, save, open and the next month. After every gesture nothing has been thrown,
-// the car panel shows only the picked car as it is now, every list holds what the game holds, and
-// a saved file reads back to the same bytes. A failing seed prints the gestures that led to it.
+// A seeded stream of random gestures through the real window, in both layouts: views, presses and
+// keys in the lists, arrows and bars, hiring and dismissal, new cars and model changes, managers,
+// talent, shares, automation, save, open and the next month. After every gesture nothing has been
+// thrown, the car panel shows only the picked car as it is now, every list holds what the game
+// holds, and a saved file reads back to the same bytes. A failing seed prints the gestures that led
+// to it. GESTURE_SEEDS (comma-separated) runs other seeds than the two of every build.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <cstdio>
 #include <exception>
@@ -94,7 +96,7 @@ public:
             {5, &Run::panelArrow}, {5, &Run::bar},         {3, &Run::hire},       {3, &Run::dismiss},
             {2, &Run::newCar},     {3, &Run::modelChange}, {3, &Run::managers},   {1, &Run::talent},
             {2, &Run::shares},     {3, &Run::automation},  {2, &Run::save},       {2, &Run::open},
-            {12, &Run::nextMonth},
+            {12, &Run::nextMonth}, {2, &Run::layout},
         };
         ++gestures_;
         int total = 0;
@@ -166,8 +168,22 @@ private:
     void carArrow() {
         const bool price = chance(50), up = chance(50);
         const UpDownArrows& arrows = price ? window_->priceUpDown() : window_->adBudgetUpDown();
-        note(QString("%1 %2").arg(up ? "▲" : "▼", price ? "価格" : "広告費"));
-        QTest::mouseClick(up ? arrows.up : arrows.down, Qt::LeftButton);
+        QToolButton* arrow = up ? arrows.up : arrows.down;
+        note(QString("%1 %2%3").arg(up ? "▲" : "▼", price ? "価格" : "広告費", arrow->isVisible() ? "" : " (hidden)"));
+        if (arrow->isVisible()) QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+
+    // The small layout, and its buttons that bring the car and file frames forward.
+    void layout() {
+        const bool small = window_->layout() == ScreenLayout::Large1024x768;
+        if (chance(50)) {
+            note(small ? "800x600" : "1024x768");
+            window_->applyLayout(small ? ScreenLayout::Small800x600 : ScreenLayout::Large1024x768);
+            return;
+        }
+        QPushButton* toggle = window_->findChild<QPushButton*>(chance(50) ? "carInfoButton" : "fileButton");
+        note(toggle->text() + (toggle->isVisible() ? "" : " (hidden)"));
+        if (toggle->isVisible()) QTest::mouseClick(toggle, Qt::LeftButton);
     }
 
     void panelArrow() {
@@ -332,7 +348,8 @@ private:
     }
 
     void save() {
-        note("保存");
+        note(window_->saveButton()->isVisible() ? "保存" : "保存 (hidden)");
+        if (!window_->saveButton()->isVisible()) return;
         QFile::remove(file_);
         QTest::mouseClick(window_->saveButton(), Qt::LeftButton);
         QFile file(file_);
@@ -350,8 +367,8 @@ private:
     }
 
     void open() {
-        note("開く");
-        QTest::mouseClick(window_->openButton(), Qt::LeftButton);
+        note(window_->openButton()->isVisible() ? "開く" : "開く (hidden)");
+        if (window_->openButton()->isVisible()) QTest::mouseClick(window_->openButton(), Qt::LeftButton);
     }
 
     void nextMonth() {
@@ -386,7 +403,12 @@ private slots:
 
     void everyGestureLeavesTheWindowTrueToTheGame_data() {
         QTest::addColumn<int>("seed");
-        for (int seed : {3, 17}) QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+        QList<int> seeds = {3, 17};
+        if (const QString asked = qEnvironmentVariable("GESTURE_SEEDS"); !asked.isEmpty()) {
+            seeds.clear();
+            for (const QString& seed : asked.split(',', Qt::SkipEmptyParts)) seeds << seed.trimmed().toInt();
+        }
+        for (int seed : seeds) QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
     }
 
     void everyGestureLeavesTheWindowTrueToTheGame() {
