@@ -35,7 +35,6 @@ std::optional<BarMove> barMoveOf(int action) {
     }
 }
 
-
 }  // namespace
 
 bool MainWindow::ask(const QString& question) {
