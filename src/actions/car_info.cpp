@@ -91,14 +91,33 @@ void showFigures(Game& game, int row, double m) {
     copyCell(game, info::LaunchDate, row, model::LaunchDate);
 }
 
+double materialFactor(const Game& game) {
+    return difficultyFactors(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol)).material;
+}
+
 // The price spinner is set to the car's price first and only then narrowed to its category's range.
-void resetPriceControl(Game& game, int selected) {
+// A pick writes a changed value back into the car, as the spinner's change does; following the car
+// after a month only shows its price.
+enum class PriceChange { WrittenBack, ShownOnly };
+void resetPriceControl(Game& game, int selected, PriceChange change) {
     UpDownValue& price = game.panelControls.price;
     price.setRange(AnyPrice.minimum, AnyPrice.maximum);
-    if (auto shown = game.carInfo.tryNumber(info::Price, info::Value))
-        setPriceControl(game, selected, static_cast<std::int64_t>(RoundHalfEven(*shown)));
+    if (auto shown = game.carInfo.tryNumber(info::Price, info::Value)) {
+        const auto value = static_cast<std::int64_t>(RoundHalfEven(*shown));
+        if (change == PriceChange::WrittenBack)
+            setPriceControl(game, selected, value);
+        else
+            price.set(value);
+    }
     const PriceRange& range = priceRangeOf(game.carInfo.text(info::Category, info::Value));
     price.setRange(range.minimum, range.maximum);
+}
+
+void clearCarInfo(Game& game) {
+    Grid& grid = game.carInfo;
+    for (int row = 0; row < grid.rows(); ++row) grid.setText(row, info::Value, "");
+    grid.setText(info::StatusRow, info::Caption, "");
+    game.carInfoStatusColor = -1;
 }
 
 // Writes a spinner's value into the grid row and the picked car's cell.
@@ -115,7 +134,7 @@ std::string showCarInfo(Game& game, int selected) {
     if (game.carInfo.rows() <= info::LaunchDate) return {};
     const bool picked = selected >= 0 && static_cast<std::size_t>(selected) < game.ownModelList.size();
     showProjectStatus(game, picked ? game.ownModelList[static_cast<std::size_t>(selected)] : std::string());
-    const double m = difficultyFactors(game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol)).material;
+    const double m = materialFactor(game);
     std::string answer;
     if (picked) {
         const int row = listedModelRow(game, game.ownModelList, selected);
@@ -124,8 +143,20 @@ std::string showCarInfo(Game& game, int selected) {
         else
             answer = gone::Model;
     }
-    resetPriceControl(game, selected);
+    resetPriceControl(game, selected, PriceChange::WrittenBack);
     return answer;
+}
+
+void followPickedCar(Game& game, int selected) {
+    if (game.carInfo.rows() <= info::LaunchDate) return;
+    const int row = listedModelRow(game, game.ownModelList, selected);
+    if (row < 0) {
+        clearCarInfo(game);
+        return;
+    }
+    showProjectStatus(game, game.ownModelList[static_cast<std::size_t>(selected)]);
+    showFigures(game, row, materialFactor(game));
+    resetPriceControl(game, selected, PriceChange::ShownOnly);
 }
 
 void setPriceControl(Game& game, int selected, std::int64_t value) {

@@ -15,6 +15,11 @@ struct Game;
 // difficulty's material factor and nothing else: they are display figures only.
 std::string showCarInfo(Game& game, int selected);
 
+// The panel as the picked car stands now, after a month, an automatic department or another panel
+// changed it; with no car picked the panel is empty. The price spinner takes the car's price
+// without writing it back, so the next arrow steps from the price the car has.
+void followPickedCar(Game& game, int selected);
+
 // The price spinner's value, written into the grid and the car's Price when it changes.
 void setPriceControl(Game& game, int selected, std::int64_t value);
 void pressPriceArrow(Game& game, int selected, Arrow arrow);

@@ -83,6 +83,7 @@ void takeScreenshots(gh::ui::NewGameDialog& dialog, gh::ui::MainWindow& window, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    gh::ui::useJapaneseLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gearhaven");
     gh::ui::useGameFont();

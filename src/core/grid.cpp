@@ -57,7 +57,10 @@ void Grid::setRows(int rows) {
 }
 
 void Grid::sortByColumn(int col, SortOrder order) {
-    check(0, col);
+    // Only the column is checked: a table without rows (a scratch table filled from an empty list)
+    // sorts to itself.
+    if (col < 0 || col >= cols_)
+        throw std::out_of_range("sort column " + std::to_string(col) + " outside " + std::to_string(cols_) + " columns");
     auto first = table_.begin() + std::min(fixedRows_, rows_);
     bool numeric = order == SortOrder::NumericAscending || order == SortOrder::NumericDescending;
     if (numeric) {

@@ -410,6 +410,26 @@ void clearList(QListWidget* list) {
     list->clear();
 }
 
+void extendList(QListWidget* list, const std::vector<std::string>& items) {
+    if (list->count() > static_cast<int>(items.size())) return;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() != QString::fromStdString(items[static_cast<std::size_t>(i)])) return;
+    const QSignalBlocker blocker(list);
+    for (std::size_t i = static_cast<std::size_t>(list->count()); i < items.size(); ++i)
+        list->addItem(QString::fromStdString(items[i]));
+}
+
+int pickedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void dropCurrentWithoutPick(QListWidget* list) {
+    if (list->currentRow() < 0 || pickedRow(list) >= 0) return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+}
+
 namespace {
 void mirrorFilter(QListWidget* list, const FilterList& filter) {
     const QSignalBlocker blocker(list);

@@ -147,6 +147,14 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
 void mirrorList(QListWidget* list, const std::vector<std::string>& items);
 // Empties a list without running its pick: a load leaves nothing picked of the game before.
 void clearList(QListWidget* list);
+// A list whose items begin the given ones takes the rest at its end, keeping its pick; any other
+// list is left to mirrorList.
+void extendList(QListWidget* list, const std::vector<std::string>& items);
+// The row the player picked: the selected item, -1 for none. A row that is only current (Qt makes
+// one current when the list takes the focus) is no pick.
+int pickedRow(const QListWidget* list);
+// Drops a current row that is no pick, so that the list shows no row as if picked.
+void dropCurrentWithoutPick(QListWidget* list);
 // Two arrows that step a value up and down.
 UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
 

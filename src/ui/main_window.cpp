@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "actions/car_info.h"
 #include "core/game.h"
 #include "ui/fitted_text.h"
 #include "ui/grid_view.h"
@@ -314,13 +315,16 @@ void MainWindow::refresh() {
     setFittedText(yearsLeft_, qs(panel.yearsLeftDisplay));
     panels_->refresh(game_);
     showNewCarPanel();
+    mirrorList(ownModels_, game_.ownModelList);
+    dropStoppedCarsFromModelChangeList();
+    // The car panel shows the picked car as it is now (a month, an automatic department or another
+    // panel may have changed it), and nothing without a pick.
+    followPickedCar(game_, pickedRow(ownModels_));
 
     for (auto [id, view] : grids_)
         if (const Grid* table = engineGrid(game_, id)) view->showGrid(*table);
     grids_.at(MainGrid::MessageLog)->showLines(game_.messageLog);
 
-    mirrorList(ownModels_, game_.ownModelList);
-    dropStoppedCarsFromModelChangeList();
     GridView* carInfo = grids_.at(MainGrid::CarInfo);
     for (int col = 0; col < 2; ++col) {
         if (game_.carInfoStatusColor >= 0)

@@ -35,11 +35,6 @@ std::optional<BarMove> barMoveOf(int action) {
     }
 }
 
-int selectedRow(const QListWidget* list) {
-    const QListWidgetItem* item = list->currentItem();
-    return item && item->isSelected() ? list->row(item) : -1;
-}
-
 }  // namespace
 
 bool MainWindow::ask(const QString& question) {
@@ -65,7 +60,11 @@ void MainWindow::wirePlayerActions() {
     const PanelWidgets& w = panels_->widgets();
     connect(w.hire, &QPushButton::clicked, this, &MainWindow::hireApplicant);
     connect(w.dismiss, &QPushButton::clicked, this, &MainWindow::dismissStaff);
-    connect(panels_->unassignedStaffList(), &QListWidget::currentRowChanged, this, [this](int row) {
+    // A row that Qt makes current on focus is no pick: the panels follow the selection only.
+    QListWidget* staff = panels_->unassignedStaffList();
+    connect(staff, &QListWidget::itemSelectionChanged, this, [this, staff] {
+        const int row = pickedRow(staff);
+        if (row < 0) return;
         showStaffMember(game_, row);
         refresh();
     });
@@ -123,7 +122,10 @@ void MainWindow::wirePlayerActions() {
         });
     }
     QListWidget* adModels = panels_->adModelList();
-    connect(adModels, &QListWidget::currentRowChanged, this, [this](int row) { after(showAdModel(game_, row)); });
+    connect(adModels, &QListWidget::itemSelectionChanged, this, [this, adModels] {
+        const int row = pickedRow(adModels);
+        if (row >= 0) after(showAdModel(game_, row));
+    });
     struct AdBar {
         QScrollBar* bar;
         ScrollBarValue PanelControls::*control;
@@ -136,7 +138,7 @@ void MainWindow::wirePlayerActions() {
         auto set = entry.set;
         wireBar(bar, [this, bar, control, set, adModels](int action) {
             const auto move = barMoveOf(action);
-            set(game_, selectedRow(adModels), move ? movedBarValue(game_.panelControls.*control, *move) : bar->sliderPosition());
+            set(game_, pickedRow(adModels), move ? movedBarValue(game_.panelControls.*control, *move) : bar->sliderPosition());
         });
     }
 
@@ -153,8 +155,15 @@ void MainWindow::wirePlayerActions() {
 
     // The car panel and the model-change list follow the car picked, by the pressed item itself
     // and never by what the list held before the press. A press on the car already held moves no
-    // row, so it reaches the model-change list through the press alone.
-    connect(ownModels_, &QListWidget::currentRowChanged, this, [this](int row) {
+    // row, so it reaches the model-change list through the press alone. A press on the row that
+    // focus made current picks it without moving the current row: the selection, not the current
+    // row, is the pick.
+    connect(ownModels_, &QListWidget::itemSelectionChanged, this, [this] {
+        const int row = pickedRow(ownModels_);
+        if (row < 0) {
+            refresh();
+            return;
+        }
         after(showCarInfo(game_, row));
         followInModelChangeList(ownModels_->item(row));
     });
@@ -162,12 +171,12 @@ void MainWindow::wirePlayerActions() {
     ownModels_->installEventFilter(this);
     for (auto [arrow, direction] : {std::pair{price_.up, Arrow::Up}, std::pair{price_.down, Arrow::Down}})
         connect(arrow, &QToolButton::clicked, this, [this, direction = direction] {
-            pressPriceArrow(game_, selectedRow(ownModels_), direction);
+            pressPriceArrow(game_, pickedRow(ownModels_), direction);
             refresh();
         });
     for (auto [arrow, direction] : {std::pair{adBudget_.up, Arrow::Up}, std::pair{adBudget_.down, Arrow::Down}})
         connect(arrow, &QToolButton::clicked, this, [this, direction = direction] {
-            pressAdBudgetArrow(game_, selectedRow(ownModels_), direction);
+            pressAdBudgetArrow(game_, pickedRow(ownModels_), direction);
             refresh();
         });
     connect(stopProduction_, &QPushButton::clicked, this, [this] { stopProduction(static_cast<int>(StopGesture::Button)); });
@@ -176,6 +185,9 @@ void MainWindow::wirePlayerActions() {
 void MainWindow::followInModelChangeList(const QListWidgetItem* picked) {
     if (!picked) return;
     QListWidget* candidates = panels_->modelChangeCandidateList();
+    // A list that already holds a car of this name keeps it: two cars may share a name.
+    const int held = pickedRow(candidates);
+    if (held >= 0 && candidates->item(held)->text() == picked->text()) return;
     // That list's own pick then runs and shows the car's model-change figures.
     const QList<QListWidgetItem*> found = candidates->findItems(picked->text(), Qt::MatchExactly);
     if (!found.isEmpty()) candidates->setCurrentItem(found.front());
@@ -200,7 +212,7 @@ void MainWindow::hireApplicant() {
 
 void MainWindow::dismissStaff() {
     QListWidget* list = panels_->unassignedStaffList();
-    const int picked = selectedRow(list);
+    const int picked = pickedRow(list);
     const Prompt prompt = dismissalPrompt(game_, picked);
     if (prompt.kind != Prompt::Kind::Ask || !ask(QString::fromStdString(prompt.text))) return;
     const std::string answer = gh::dismissStaff(game_, picked);
@@ -214,7 +226,7 @@ void MainWindow::dismissStaff() {
 }
 
 void MainWindow::stopProduction(int gesture) {
-    const int picked = selectedRow(ownModels_);
+    const int picked = pickedRow(ownModels_);
     const Prompt prompt = productionStopPrompt(game_, picked, static_cast<StopGesture>(gesture));
     switch (prompt.kind) {
         case Prompt::Kind::Nothing: return;

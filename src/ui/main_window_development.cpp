@@ -26,8 +26,8 @@ namespace gh::ui {
 namespace {
 
 std::string selectedText(const QListWidget* list) {
-    const QListWidgetItem* item = list->currentItem();
-    return item && item->isSelected() ? item->text().toStdString() : std::string();
+    const int row = pickedRow(list);
+    return row >= 0 ? list->item(row)->text().toStdString() : std::string();
 }
 
 void mirrorBar(QScrollBar* bar, const RangedBar& value) {
@@ -76,9 +76,10 @@ void MainWindow::wireDevelopmentAndLists() {
     // moves no item, so it reaches the car list through the press alone. A pick from code (one in
     // the car list) runs the list's click as the player's own does.
     connect(candidates, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { pickOwnModel(item->text().toStdString()); });
-    connect(candidates, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (!item) return;
-        const std::string name = item->text().toStdString();
+    connect(candidates, &QListWidget::itemSelectionChanged, this, [this, candidates] {
+        const int row = pickedRow(candidates);
+        if (row < 0) return;
+        const std::string name = candidates->item(row)->text().toStdString();
         showModelChangeInfo(game_, name);
         refresh();
         pickOwnModel(name);
@@ -148,6 +149,9 @@ void MainWindow::startNewCar() {
     const NewCarOutcome outcome = gh::startNewCar(game_, newCar_, name->text().toStdString(),
                                                   [this](const std::string& question) { return ask(engineText(question)); });
     if (outcome.clearName) name->clear();
+    // The new car joins the end of the car lists; the car picked before stays picked.
+    extendList(ownModels_, game_.ownModelList);
+    extendList(panels_->adModelList(), game_.adModelList);
     after(outcome.message);
 }
 
@@ -165,6 +169,9 @@ void MainWindow::startModelChange() {
 
 void MainWindow::pickOwnModel(const std::string& name) {
     const QString text = engineText(name);
+    // The car already picked stays picked when it bears the name: two cars may share one.
+    const int held = pickedRow(ownModels_);
+    if (held >= 0 && ownModels_->item(held)->text() == text) return;
     for (int row = 0; row < ownModels_->count(); ++row) {
         if (ownModels_->item(row)->text() != text) continue;
         // Selecting the car runs the car list's own click, which fills the car-information panel.

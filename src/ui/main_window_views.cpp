@@ -221,6 +221,12 @@ void MainWindow::playNextMonth() {
     }
     refresh();
     nextMonth_->setEnabled(true);
+    // While the month played, the disabled button handed the focus on and a list took it, which
+    // makes a row current without picking it. The focus comes back and no row looks picked.
+    nextMonth_->setFocus();
+    for (QListWidget* list : {ownModels_, panels_->adModelList(), panels_->modelChangeCandidateList(),
+                              panels_->unassignedStaffList()})
+        dropCurrentWithoutPick(list);
     if (outcome != TurnOutcome::Played) {
         close();
         QApplication::quit();

@@ -8,4 +8,8 @@ namespace gh::ui {
 // machine without it keeps Qt's English texts and the game goes on; the answer says which.
 bool useJapaneseQtTexts();
 
+// Dates and numbers in Qt's own widgets and dialogs the Japanese way. Called before the application
+// object exists.
+void useJapaneseLocale();
+
 }  // namespace gh::ui

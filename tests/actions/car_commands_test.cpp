@@ -145,6 +145,37 @@ TEST(CarInfo, ABudgetPressStartsFromTheBudgetTheGridShows) {
     EXPECT_EQ(game.panelControls.adBudget.value(), 35);
 }
 
+// The panel follows the picked car as it stands now: what a fresh pick would show, without the
+// pick's write-back of the price; with no pick, or a pick that no longer names its row, it is empty.
+TEST(CarInfo, ThePanelFollowsThePickedCarAsItIsNow) {
+    struct Case { const char* what; int selected; bool shown; };
+    for (const Case& c : {Case{"picked", 1, true}, Case{"nothing picked", -1, false}, Case{"beyond the list", 5, false}}) {
+        Game game = test::newGame(3);
+        addOwnCar(game, "Beta", "0.5", "200", "25");
+        addProject(game, "Beta", "山田太郎", "4", "2");
+        showCarInfo(game, 1);
+        Grid& own = game.modelTable(PlayerCompany);
+        own.setText(2, model::AdBudget, "3");       // an automatic department changed it since
+        own.setText(2, model::Price, "255.5");      // a price no spinner step reaches
+        own.setText(2, model::AnnualUnits, "1234");  // and a month sold cars
+        followPickedCar(game, c.selected);
+        EXPECT_EQ(own.text(2, model::Price), "255.5") << c.what << ": the price is not written back";
+        if (!c.shown) {
+            for (int row = 0; row < game.carInfo.rows(); ++row) EXPECT_EQ(game.carInfo.text(row, 1), "") << c.what << " " << row;
+            EXPECT_EQ(game.carInfo.text(0, 0), "") << c.what;
+            continue;
+        }
+        EXPECT_EQ(game.carInfo.text(0, 1), "4年2月完成") << c.what;
+        EXPECT_EQ(game.carInfo.text(1, 1), "1234") << c.what;
+        EXPECT_EQ(game.carInfo.text(10, 1), "3") << c.what;
+        EXPECT_EQ(game.panelControls.price.value(), 256) << c.what;
+        pressAdBudgetArrow(game, 1, Arrow::Up);
+        EXPECT_EQ(own.text(2, model::AdBudget), "8") << c.what;
+        pressPriceArrow(game, 1, Arrow::Down);
+        EXPECT_EQ(own.text(2, model::Price), "246") << c.what;
+    }
+}
+
 TEST(Advertising, APickBringsBothBarsAndTheLabelToTheBudget) {
     Game game = test::newGame(3);
     addOwnCar(game, "Beta", "0", "200", "25");

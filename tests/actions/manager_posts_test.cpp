@@ -114,3 +114,21 @@ TEST(ManagerAppointment, EachPostHasItsOwnLabels) {
         EXPECT_EQ(managerAbility(f.game, static_cast<ManagerPost>(post)), "40") << post;
     }
 }
+
+// With no candidate left (every one dismissed or appointed) the dialog's sort, a dismissal and an
+// appointment still work on the empty list.
+TEST(ManagerAppointment, AnEmptyCandidateListSortsAndTakesADismissal) {
+    AppointmentFixture f;
+    f.game.unassignedStaff.clear();
+    sortCandidates(f.game);
+    EXPECT_TRUE(f.candidates().empty());
+    dismissManager(f.game, ManagerPost::Brand);
+    EXPECT_TRUE(f.candidates().empty()) << "an empty post gives nobody back";
+    EXPECT_FALSE(appointManager(f.game, ManagerPost::Brand, 0));
+    EXPECT_EQ(f.game.panel.brandManagerName, "");
+    f.game.panel.brandManagerName = "鈴木";
+    f.game.panel.brandManagerAbility = "75";
+    dismissManager(f.game, ManagerPost::Brand);
+    EXPECT_EQ(f.candidates(), std::vector<std::string>{"鈴木"});
+    EXPECT_EQ(f.game.panel.brandManagerAbility, "0");
+}

@@ -100,6 +100,22 @@ TEST(GridTable, StrictNumbersAndRowsBelowTheFixedRow) {
     EXPECT_EQ(pool.text(0, 0), "1");
 }
 
+// A table without rows (a scratch table filled from an empty list) sorts to itself in every order,
+// with or without a fixed row; only a column the table does not have is an error.
+TEST(GridTable, ATableWithoutRowsSortsToItself) {
+    struct Case { int rows, fixedRows; };
+    for (auto [rows, fixedRows] : {Case{0, 0}, Case{0, 1}, Case{1, 1}}) {
+        for (SortOrder order : {SortOrder::NumericAscending, SortOrder::NumericDescending, SortOrder::TextAscending,
+                                SortOrder::TextDescending}) {
+            Grid g(rows, 2, fixedRows, 0);
+            const Grid before = g;
+            EXPECT_NO_THROW(g.sortByColumn(1, order)) << rows << " " << fixedRows;
+            EXPECT_TRUE(g == before) << rows << " " << fixedRows;
+            EXPECT_THROW(g.sortByColumn(2, order), std::out_of_range) << rows << " " << fixedRows;
+        }
+    }
+}
+
 // A copy is a second table: whatever either side writes, sorts, adds or removes, the other keeps what
 // it held, and two tables are equal when their cells are.
 TEST(GridTable, ACopyIsIndependentOfItsOriginal) {

@@ -113,6 +113,17 @@ TEST(AutoModelChange, SkipsModelsInDevelopmentAndNeedsTwoCandidates) {
     EXPECT_EQ(f.game.panel.cash, "2000");
 }
 
+// Two empty items pass the count, and the sort leaves no candidate at all: nothing starts.
+TEST(AutoModelChange, EmptyItemsAloneStartNothing) {
+    ModelChangeFixture f({});
+    f.addPlayerModel({.name = "古い", .freshness = 0});
+    f.game.unassignedStaff = {"", ""};
+    autoModelChange(f.game);
+    EXPECT_EQ(f.queue().rows(), 2);
+    EXPECT_EQ(f.game.panel.cash, "2000");
+    EXPECT_TRUE(f.game.unassignedStaff.empty());
+}
+
 // A sold model never reaches freshness 0, so level 0 only takes a row that was never launched.
 TEST(AutoModelChange, LevelZeroTakesOnlyAModelAtFreshnessZero) {
     ModelChangeFixture f({0.5f});

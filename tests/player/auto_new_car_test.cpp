@@ -129,6 +129,20 @@ TEST(AutoNewCar, OneUnassignedPersonMakesNoCar) {
     EXPECT_EQ(f.game.ownModelList, Names{"marker"}) << "the car list is rebuilt only with a new car";
 }
 
+// Two empty items pass the count, and the sort leaves no candidate at all: the car is still made
+// and paid for, and waits off sale without a project.
+TEST(AutoNewCar, EmptyItemsAloneLeaveTheCarWithoutAProject) {
+    std::vector<float> draws(OneCar.begin(), OneCar.end() - 1);
+    NewCarFixture f(draws);
+    f.game.unassignedStaff = {"", ""};
+    autoNewCar(f.game);
+    EXPECT_EQ(f.models().rows(), 3);
+    EXPECT_EQ(f.game.developmentQueue.rows(), 2);
+    EXPECT_EQ(f.game.panel.cash, "1800");
+    EXPECT_TRUE(f.game.unassignedStaff.empty());
+    EXPECT_EQ(f.game.ownModelList, (Names{"既存", "M49"}));
+}
+
 // The empty item leaves the list in the sort, so one candidate is left and no project starts; the
 // car is made and paid for and waits off sale.
 TEST(AutoNewCar, AnEmptyItemLeavesTheCarWithoutAProject) {

@@ -1,15 +1,24 @@
 // The player's gestures on the panels reach the engine's commands, and the widgets follow the game.
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "../actions/action_fixture.h"
+#include "../support/window_checks.h"
+#include "actions/car_info.h"
 #include "core/game.h"
 #include "talent/person.h"
+#include "turn/scripted_host.h"
+#include "ui/grid_view.h"
 #include "ui/main_window.h"
+#include "ui/manager_dialog.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
 
@@ -22,6 +31,15 @@ Game newGame() { return test::newGame(77); }
 
 void addCar(Game& game, const std::string& name, const std::string& adBudget) {
     test::addOwnCar(game, name, "0.5", "200", adBudget);
+}
+
+int pickOf(const QListWidget* list) {
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    return picked.isEmpty() ? -1 : list->row(picked.front());
+}
+
+void press(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 }  // namespace
@@ -248,6 +266,197 @@ private slots:
         QTest::mouseClick(window.priceUpDown().down, Qt::LeftButton);
         QTest::mouseClick(window.adBudgetUpDown().up, Qt::LeftButton);
         QVERIFY(game.modelTable(PlayerCompany) == before);
+    }
+
+    // With nobody left unassigned (all dismissed but one, who takes a post), every "変更" still
+    // opens the dialog on an empty list, and its buttons work there.
+    void theAppointmentDialogOpensOnAnEmptyCandidateList() {
+        Game game = newGame();
+        const std::string last = game.unassignedStaff.front();
+        game.unassignedStaff = {last};
+        MainWindow window(game);
+        const PanelWidgets& w = window.panels().widgets();
+        // While the dialog is shown, press one of its buttons and close it.
+        const auto visit = [&](ManagerPost post, QPushButton* (ManagerDialog::*button)() const, QStringList* listed) {
+            QTimer::singleShot(0, &window, [&window, button, listed] {
+                ManagerDialog* dialog = window.managerDialog();
+                if (listed) {
+                    listed->clear();
+                    for (int i = 0; i < dialog->candidateList()->count(); ++i) *listed << dialog->candidateList()->item(i)->text();
+                }
+                QMetaObject::invokeMethod(dialog, [dialog, button] { (dialog->*button)()->click(); dialog->hide(); },
+                                          Qt::QueuedConnection);
+            });
+            QTest::mouseClick(w.managerButtons.at(static_cast<std::size_t>(post)), Qt::LeftButton);
+        };
+        QStringList listed;
+        visit(ManagerPost::Sales, &ManagerDialog::appointButton, &listed);
+        QCOMPARE(listed, QStringList{QString::fromStdString(last)});
+        QCOMPARE(game.panel.salesManagerName, std::string());  // nothing picked: only closed
+
+        window.managerDialog()->setPost(ManagerPost::Sales);
+        window.managerDialog()->show();
+        window.managerDialog()->candidateList()->setCurrentRow(0);
+        window.managerDialog()->appointButton()->click();
+        QCOMPARE(game.panel.salesManagerName, last);
+        QVERIFY(game.unassignedStaff.empty());
+
+        visit(ManagerPost::Brand, &ManagerDialog::closeButton, &listed);
+        QVERIFY(listed.isEmpty());
+        visit(ManagerPost::Brand, &ManagerDialog::appointButton, &listed);
+        visit(ManagerPost::Brand, &ManagerDialog::dismissButton, &listed);
+        QVERIFY(game.unassignedStaff.empty());
+        QCOMPARE(game.panel.brandManagerName, std::string());
+        visit(ManagerPost::Sales, &ManagerDialog::dismissButton, &listed);
+        QVERIFY(listed.isEmpty());
+        QCOMPARE(game.unassignedStaff, std::vector<std::string>{last});
+        QCOMPARE(game.panel.salesManagerName, std::string());
+    }
+
+    // A gesture on a list that holds nothing changes nothing and asks nothing.
+    void gesturesOnEmptyListsChangeNothing() {
+        Game game = newGame();
+        game.unassignedStaff.clear();
+        game.unassignedStaffCopy.clear();
+        game.panel.applicantName.clear();
+        MainWindow window(game);
+        QStringList talked;
+        window.setMessenger([&](const QString& m) { talked << m; });
+        window.setQuestioner([&](const QString& q) { talked << q; return true; });
+        const PanelWidgets& w = window.panels().widgets();
+        struct Gesture {
+            const char* what;
+            std::function<void()> act;
+        };
+        const Gesture gestures[] = {
+            {"dismiss", [&] { window.pressToolbarButton(2); QTest::mouseClick(w.dismiss, Qt::LeftButton); }},
+            {"hire", [&] { window.pressToolbarButton(1); QTest::mouseClick(w.hire, Qt::LeftButton); }},
+            {"staff list keys", [&] {
+                 window.pressToolbarButton(2);
+                 QTest::keyClick(window.panels().unassignedStaffList(), Qt::Key_Down);
+             }},
+            {"model change without candidates", [&] {
+                 window.pressToolbarButton(7);
+                 window.panels().modelChangeCandidateList()->clear();
+                 QTest::keyClick(window.panels().modelChangeCandidateList(), Qt::Key_Down);
+                 QTest::mouseClick(w.startModelChange, Qt::LeftButton);
+             }},
+            {"advertising bars", [&] {
+                 window.pressToolbarButton(5);
+                 window.panels().adModelList()->clear();
+                 w.adCoarse->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+             }},
+        };
+        for (const Gesture& gesture : gestures) {
+            const Grid models = game.modelTable(PlayerCompany);
+            const std::string cash = game.panel.cash;
+            talked.clear();
+            gesture.act();
+            QVERIFY2(game.modelTable(PlayerCompany) == models, gesture.what);
+            QVERIFY2(game.panel.cash == cash, gesture.what);
+            QVERIFY2(talked.isEmpty() || gesture.what == std::string("model change without candidates"),
+                     qPrintable(QString(gesture.what) + ": " + talked.join(" / ")));
+        }
+    }
+
+    // After a month the focus is back on "次の月へ", no list holds a pick, the car panel is empty
+    // and the car commands act on no car; a press on a car (the one that focus made current too)
+    // picks it, and the panel then shows that car as it stands after each month.
+    void afterAMonthNothingLooksPickedUntilAPress() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        ScriptedTurnHost host;
+        MainWindow window(game, &host);
+        QStringList told;
+        window.setMessenger([&](const QString& m) { told << m; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.nextMonthButton()->setFocus();
+        QTest::mouseClick(window.nextMonthButton(), Qt::LeftButton);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join("\n")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.nextMonthButton()));
+        QListWidget* cars = window.ownModelList();
+        for (QListWidget* list : {cars, window.panels().adModelList(), window.panels().modelChangeCandidateList(),
+                                  window.panels().unassignedStaffList()}) {
+            QVERIFY2(list->selectedItems().isEmpty(), qPrintable(list->objectName()));
+            QVERIFY2(list->currentRow() < 0, qPrintable(list->objectName()));
+        }
+        QCOMPARE(test::carPanelFault(game, window), QString());
+        const Grid before = game.modelTable(PlayerCompany);
+        QTest::mouseClick(window.priceUpDown().up, Qt::LeftButton);
+        QTest::mouseClick(window.adBudgetUpDown().up, Qt::LeftButton);
+        QVERIFY(game.modelTable(PlayerCompany) == before);
+        QTest::keyClick(cars, Qt::Key_Return);
+        QCOMPARE(told, QStringList{"生産を中止したい車種を選んでください。"});
+        QCOMPARE(game.modelTable(PlayerCompany).rows(), 3);
+
+        // The focus gives the list a current row without a pick; a press on that very row picks it.
+        cars->setFocus();
+        QVERIFY(cars->selectedItems().isEmpty());
+        press(cars, std::max(0, cars->currentRow()));
+        const int picked = std::max(0, cars->currentRow());
+        QCOMPARE(cars->selectedItems().size(), 1);
+        QCOMPARE(test::carPanelFault(game, window), QString());
+        const Grid& models = game.modelTable(PlayerCompany);
+        const double price = models.number(picked + 1, model::Price);
+        QTest::mouseClick(window.priceUpDown().up, Qt::LeftButton);
+        QCOMPARE(models.number(picked + 1, model::Price), price + 10);
+
+        // A month changes the car's sales and the automation its budget: the panel follows, and the
+        // budget arrow steps from the budget the car has.
+        game.autoSwitch[static_cast<int>(Department::Advertising)] = true;
+        window.refresh();
+        QTest::mouseClick(window.nextMonthButton(), Qt::LeftButton);
+        QVERIFY2(told.size() == 1, qPrintable(told.join("\n")));
+        QCOMPARE(cars->selectedItems().size(), 1);
+        QCOMPARE(test::carPanelFault(game, window), QString());
+        const double budget = models.number(picked + 1, model::AdBudget);
+        QTest::mouseClick(window.adBudgetUpDown().up, Qt::LeftButton);
+        QCOMPARE(models.number(picked + 1, model::AdBudget), budget + 5);
+        QCOMPARE(test::carPanelFault(game, window), QString());
+    }
+
+    // Two cars of one name: a press acts on the row pressed, and the model-change list following
+    // the pick does not move it to the first of them.
+    void aPressPicksTheCarPressedAmongCarsOfOneName() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        addCar(game, "Beta", "45");
+        game.modelTable(PlayerCompany).setText(3, model::Price, "250");
+        MainWindow window(game);
+        window.pressToolbarButton(7);
+        QListWidget* cars = window.ownModelList();
+        for (int row : {2, 1, 2}) {
+            press(cars, row);
+            QCOMPARE(cars->currentRow(), row);
+            QCOMPARE(pickOf(cars), row);
+            QCOMPARE(test::carPanelFault(game, window), QString());
+        }
+        QCOMPARE(game.carInfo.text(3, 1), std::string("250"));
+        QTest::mouseClick(window.priceUpDown().down, Qt::LeftButton);
+        QCOMPARE(game.modelTable(PlayerCompany).text(3, model::Price), std::string("240"));
+        QCOMPARE(game.modelTable(PlayerCompany).text(2, model::Price), std::string("200"));
+    }
+
+    // A new car extends the car list and keeps its pick; a stop leaves no pick and an empty panel.
+    void theCarPanelFollowsANewCarAndAStop() {
+        Game game = newGame();
+        addCar(game, "Beta", "25");
+        MainWindow window(game);
+        window.setQuestioner([](const QString&) { return true; });
+        window.setMessenger([](const QString&) {});
+        QListWidget* cars = window.ownModelList();
+        press(cars, 1);
+        window.pressToolbarButton(6);
+        window.panels().widgets().newCarName->setText("GT-X");
+        QTest::mouseClick(window.panels().widgets().startNewCar, Qt::LeftButton);
+        QCOMPARE(cars->count(), 3);
+        QCOMPARE(pickOf(cars), 1);
+        QCOMPARE(test::carPanelFault(game, window), QString());
+        QTest::mouseClick(window.stopProductionButton(), Qt::LeftButton);
+        QCOMPARE(cars->count(), 2);
+        QCOMPARE(pickOf(cars), -1);
+        QCOMPARE(test::carPanelFault(game, window), QString());
     }
 
     void advertisingPickAndBars() {
