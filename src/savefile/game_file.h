@@ -20,6 +20,18 @@ constexpr std::size_t MaxTextBytes = 23;
 // stay finite, so a game whose figures keep within it can play its months, and every figure within
 // it has a number text that reads back. The save refuses a figure beyond it, and so does the load.
 constexpr double FigureLimit = 1e100;
+// The smallest magnitude a nonzero figure may have. A hundred years of every market size and
+// difficulty, automatic or not, reach nothing below 1.3E-16: the freshness of a car that is never
+// changed, which loses 3 % a month and would need some 630 years to come down to this bound. A
+// subnormal such as 1E-310, by contrast, turns a month's division by it into infinity. Mirroring
+// FigureLimit, it keeps every product of three figures or of their reciprocals finite, so a month
+// whose figures keep within both bounds ends with numbers the check after it can judge.
+constexpr double SmallestFigure = 1e-100;
+
+// Zero, or a finite magnitude from SmallestFigure to FigureLimit.
+bool isStorableFigure(double value);
+// Why a figure is not storable, for the player: "…の値（1E-310）が小さすぎます（…）。"
+std::string figureProblem(double value, std::string_view what);
 
 // A whole number the file holds (a row count, a month, a switch, ...), with the range that both
 // the save and the load allow it; `what` names it for the player.
