@@ -1,5 +1,8 @@
 #include "turn/turn.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/game.h"
@@ -9,6 +12,7 @@
 #include "market/world_step.h"
 #include "player/player_step.h"
 #include "rivals/rival_step.h"
+#include "savefile/savefile.h"
 #include "staff/staff_step.h"
 #include "turn/blocks.h"
 #include "turn/display_tables.h"
@@ -18,6 +22,12 @@
 
 namespace gh {
 namespace {
+
+// A month whose result holds a figure the game file cannot keep.
+class UnstorableMonth : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct MonthCase {
     std::string_view month;  // the month to be played, as the calendar caption holds it
@@ -78,11 +88,16 @@ TurnOutcome endOfTurnRules(Game& game, TurnHost& host) {
     if (!(year == 1 && month == 1)) host.showReport(game);
     if (captionNumber(panel.playedMonth) == 12) cumulativeRoaUpdate(game);
     double gameYears = game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol);
+    // The end of the period writes the player's entry into the ranking file, which no restore takes
+    // back: so the loan, the capital test and the file's bounds, the steps that can still fail, come
+    // before it. The period's window reads neither the cash nor the debt that the loan changes.
+    playerCashLoan(game);
+    const bool bankrupt = game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0;
+    if (std::optional<std::string> problem = unstorableFigure(game)) throw UnstorableMonth(*problem);
     if (gameYears + 1 == year && month == 1) {
         if (host.showEndOfPeriod(game) == EndOfPeriodChoice::End) return TurnOutcome::ProgramEnds;
     }
-    playerCashLoan(game);
-    if (game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0) {
+    if (bankrupt) {
         host.showBankruptcy(game);
         return TurnOutcome::Bankrupt;
     }
@@ -150,6 +165,8 @@ TurnOutcome playMonth(Game& game, TurnHost& host) {
         allStaffRebuild(game);
         block = "end of turn";
         return endOfTurnRules(game, host);
+    } catch (const UnstorableMonth& error) {
+        throw stopped("保存できない値になるため", error);
     } catch (const CellError& error) {
         throw stopped("数値でないデータがあるため", error);
     } catch (const std::invalid_argument& error) {
