@@ -79,35 +79,45 @@ void scanSheet(FigureScan& scan, const Grid& sheet) {
     }
 }
 
-void scanPersons(FigureScan& scan, const Grid& list, int first, const std::string& owner) {
-    for (int row = first; row < list.rows(); ++row) {
+// `pressed`: the same table at the press, whose rows the month has not written need no look.
+template <typename Visit>
+void forEachRow(const Grid& table, const Grid* pressed, int first, Visit visit) {
+    if (pressed)
+        table.forEachRowNotIn(*pressed, first, visit);
+    else
+        for (int row = first; row < table.rows(); ++row) visit(row);
+}
+
+void scanPersons(FigureScan& scan, const Grid& list, const Grid* pressed, int first, const std::string& owner) {
+    forEachRow(list, pressed, first, [&](int row) {
         auto where = [&] { return owner + "、" + list.text(row, person::PersonName); };
         scan.cell(list.text(row, person::Ability), "能力", where);
         scan.cell(list.text(row, person::Salary), "給料", where);
         scan.cell(list.text(row, person::Age), "年齢", where);
-    }
+    });
 }
 
-void scanModels(FigureScan& scan, const Grid& table, int company) {
-    for (int row = 1; row < table.rows(); ++row) {
+void scanModels(FigureScan& scan, const Grid& table, const Grid* pressed, int company) {
+    forEachRow(table, pressed, 1, [&](int row) {
         auto where = [&] { return "会社" + std::to_string(company) + "、" + table.text(row, model::ModelName); };
         for (int col = model::AnnualUnits; col < model::LaunchDate; ++col)
             if (col != model::Category) scan.cell(table.text(row, col), "車種の数値", where);
         for (int col : {model::UnitOverhead, model::UnitCostExact, model::BaseUnitCost})
             scan.cell(table.text(row, col), "車種の文字", where);
-    }
+    });
 }
 
 }  // namespace
 
-std::optional<std::string> unstorableFigure(const Game& game) {
+std::optional<std::string> unstorableFigure(const Game& game, const Game* pressed) {
     FigureScan scan;
     scanSheet(scan, game.sheet);
     for (int company = 1; company <= CompanyCount; ++company) {
-        scanPersons(scan, game.staffList(company), 1, "会社" + std::to_string(company));
-        scanModels(scan, game.modelTable(company), company);
+        const int i = company - 1;
+        scanPersons(scan, game.staffLists[i], pressed ? &pressed->staffLists[i] : nullptr, 1, "会社" + std::to_string(company));
+        scanModels(scan, game.modelTables[i], pressed ? &pressed->modelTables[i] : nullptr, company);
     }
-    scanPersons(scan, game.talentPool, 0, "人材");
+    scanPersons(scan, game.talentPool, pressed ? &pressed->talentPool : nullptr, 0, "人材");
     const Grid& queue = game.developmentQueue;
     for (int row = project::FirstRow; row < queue.rows(); ++row)
         for (int col = project::TargetPopularity; col <= project::DueMonth; ++col)

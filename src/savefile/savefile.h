@@ -24,8 +24,11 @@ std::string encodeGame(const Game& game);
 void decodeGameInto(Game& game, std::string_view bytes);
 
 // The first figure of the game that the save would refuse as beyond the file's bounds, named for
-// the player; nothing when every figure can be stored. Quick enough to run after every month.
-std::optional<std::string> unstorableFigure(const Game& game);
+// the player; nothing when every figure can be stored. After a month, `pressed` is the game as it
+// stood at the press: a row of a staff list, the pool or a model table that the month has not
+// written is passed over, since the load, every month before and the commands' ranges kept it
+// storable, and the month need not read the pool's ten thousand rows again.
+std::optional<std::string> unstorableFigure(const Game& game, const Game* pressed = nullptr);
 
 FileOutcome saveGame(const Game& game, const std::string& path);
 FileOutcome loadGame(Game& game, const std::string& path);

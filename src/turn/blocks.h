@@ -37,6 +37,7 @@ void allStaffRebuild(Game& game);
 // after a game's first turn), the cumulative return on assets, the player's emergency loan, the
 // capital test, the check that every figure can be saved (a month that fails it is not played),
 // the end of the period and the bankruptcy notice.
-TurnOutcome endOfTurnRules(Game& game, TurnHost& host);
+// `pressed`, the game as it stood at the press, spares the check the rows the month left alone.
+TurnOutcome endOfTurnRules(Game& game, TurnHost& host, const Game* pressed = nullptr);
 
 }  // namespace gh

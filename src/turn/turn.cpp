@@ -78,7 +78,7 @@ void playerCashLoan(Game& game) {
 
 }  // namespace
 
-TurnOutcome endOfTurnRules(Game& game, TurnHost& host) {
+TurnOutcome endOfTurnRules(Game& game, TurnHost& host, const Game* pressed) {
     const Dashboard& panel = game.panel;
     double year = captionNumber(panel.yearNumber);
     double month = captionNumber(panel.currentMonth);
@@ -93,7 +93,7 @@ TurnOutcome endOfTurnRules(Game& game, TurnHost& host) {
     // before it. The period's window reads neither the cash nor the debt that the loan changes.
     playerCashLoan(game);
     const bool bankrupt = game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0;
-    if (std::optional<std::string> problem = unstorableFigure(game)) throw UnstorableMonth(*problem);
+    if (std::optional<std::string> problem = unstorableFigure(game, pressed)) throw UnstorableMonth(*problem);
     if (gameYears + 1 == year && month == 1) {
         if (host.showEndOfPeriod(game) == EndOfPeriodChoice::End) return TurnOutcome::ProgramEnds;
     }
@@ -133,7 +133,7 @@ void checkCalendar(const Dashboard& panel) {
 
 // The month itself, from the prologue to the end-of-turn rules. A figure it cannot read ends it with
 // a TurnError that names the block and the cell.
-TurnOutcome playMonth(Game& game, TurnHost& host) {
+TurnOutcome playMonth(Game& game, TurnHost& host, const Game& pressed) {
     const char* block = "prologue";
     auto stopped = [&](const char* reason, const std::exception& error) {
         return TurnError(std::string(reason) + "、この月は進めませんでした。ゲームは「次の月へ」を押す前のままです。\n(" +
@@ -164,7 +164,7 @@ TurnOutcome playMonth(Game& game, TurnHost& host) {
         block = "all-staff list";
         allStaffRebuild(game);
         block = "end of turn";
-        return endOfTurnRules(game, host);
+        return endOfTurnRules(game, host, &pressed);
     } catch (const UnstorableMonth& error) {
         throw stopped("保存できない値になるため", error);
     } catch (const CellError& error) {
@@ -187,7 +187,7 @@ TurnOutcome playTurn(Game& game, TurnHost& host) {
     // failure, answers given to the month's questions included. The copy costs a fraction of the month.
     Game before = game;
     try {
-        return playMonth(game, host);
+        return playMonth(game, host, before);
     } catch (...) {
         game = std::move(before);
         throw;

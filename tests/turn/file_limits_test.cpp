@@ -2,8 +2,10 @@
 // file's bounds is not played, and the game stays as it was before the press.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "core/market_figures.h"
 #include "core/numtext.h"
 #include "savefile/game_file.h"
 #include "savefile/savefile.h"
@@ -11,8 +13,10 @@
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
 #include "turn_fixture.h"
+#include "world/league.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
+#include "world/world.h"
 
 using namespace gh;
 
@@ -88,24 +92,18 @@ TEST(MonthFileLimits, AFigureThatWouldGrowPastTheBoundStopsTheMonthAndTheGameSta
     }
 }
 
-// Whatever figure the save would refuse, the month refuses too, and names it as the save does.
-TEST(MonthFileLimits, EveryFigureTheSaveRefusesStopsTheMonth) {
+// A figure beyond the bounds that the month itself writes ends the month, named as the save names it.
+TEST(MonthFileLimits, AFigureTheMonthWritesBeyondTheBoundsStopsIt) {
     // `names`: what the message says of the figure.
     struct Case { const char* why; void (*spoil)(Game&); const char* names; };
     const Case cases[] = {
         {"a rival's cumulative return", [](Game& g) { g.sheet.setText(sheet::CumulativeRoa, valueColumn(5), "2E+100"); },
          "会社データの数値"},
-        {"the league wins", [](Game& g) { g.sheet.setText(sheet::F1WinCountRow, sheet::F1WinCountCol, "1E-200"); },
-         "会社データの文字"},
+        // Ageing multiplies it by 0.97: still far below the smallest figure.
         {"the player's car's freshness", [](Game& g) { g.modelTable(1).setText(1, model::Freshness, "1E-300"); },
          "車種の数値"},
-        {"the player's car's base cost", [](Game& g) { g.modelTable(1).setText(1, model::BaseUnitCost, "-1E+101"); },
-         "車種の文字"},
-        {"a salary in the pool", [](Game& g) { g.talentPool.setText(7, person::Salary, "1E+101"); }, "給料"},
-        {"an age in the pool", [](Game& g) { g.talentPool.setText(8, person::Age, "1E-150"); }, "年齢"},
         // The rival's month copies it to the sheet, where the check meets it first.
         {"an ability on a rival's staff", [](Game& g) { g.staffList(2).setText(1, person::Ability, "-3E+100"); }, "-3E+100"},
-        {"an ability on the player's staff", [](Game& g) { g.staffList(1).setText(1, person::Ability, "5E+100"); }, "5E+100"},
     };
     for (const Case& c : cases) {
         Game game = gameInMay(22);
@@ -113,5 +111,44 @@ TEST(MonthFileLimits, EveryFigureTheSaveRefusesStopsTheMonth) {
         c.spoil(game);
         EXPECT_FALSE(saves(game)) << c.why;
         expectRefusedMonth(game, host, c.names, c.why);
+    }
+}
+
+// The check the months run names every figure the save refuses for its size, in every table the
+// file holds, with the save's own words for it.
+TEST(MonthFileLimits, TheCheckFindsEveryFigureTheSaveRefuses) {
+    struct Case { const char* why; void (*spoil)(Game&); const char* names; };
+    const Case cases[] = {
+        {"a sheet value", [](Game& g) { g.sheet.setText(sheet::Cash, valueColumn(5), "2E+100"); }, "会社データの数値"},
+        {"the league wins", [](Game& g) { g.sheet.setText(sheet::F1WinCountRow, sheet::F1WinCountCol, "1E-200"); },
+         "会社データの文字"},
+        {"a rival's engineers' ability", [](Game& g) { g.sheet.setText(sheet::EngineerAbility, textColumn(7), "1E+300"); },
+         "会社データの文字"},
+        {"a share price", [](Game& g) { g.sheet.setText(sheet::SharePrice, textColumn(10), "-1E-101"); }, "会社データの文字"},
+        {"a rival car's freshness", [](Game& g) { g.modelTable(3).setText(1, model::Freshness, "1E-101"); }, "車種の数値"},
+        {"a car's base cost", [](Game& g) { g.modelTable(1).setText(1, model::BaseUnitCost, "-1E+101"); }, "車種の文字"},
+        {"a salary in the pool", [](Game& g) { g.talentPool.setText(7, person::Salary, "1E+101"); }, "給料"},
+        {"an age in the pool", [](Game& g) { g.talentPool.setText(8, person::Age, "1E-150"); }, "年齢"},
+        {"an ability on the player's staff", [](Game& g) { g.staffList(1).setText(1, person::Ability, "5E+100"); }, "能力"},
+        {"a panel figure", [](Game& g) { g.panel.brandPower = "1E+120"; }, "会社の状況"},
+        {"a statement figure", [](Game& g) { g.playerStatement.setText(2, 3, "1E-320"); }, "決算"},
+        {"the demand factor", [](Game& g) { g.marketFigures.setText(figures::DemandFactorRow, figures::DemandFactorCol, "1E+200"); },
+         "市場"},
+        {"a project's target", [](Game& g) {
+             g.developmentQueue.addRow({"新型", "1E+150", "6", "3", "5", ""});
+         }, "開発中の車の数値"},
+        {"season points", [](Game& g) {
+             ensureLeagueTables(g);
+             g.f1Season.setText(season::SeasonTotal, 4, "1.5E+100");
+         }, "裏F1のポイント"},
+    };
+    for (const Case& c : cases) {
+        Game game = gameInMay(22);
+        ASSERT_EQ(unstorableFigure(game), std::nullopt) << c.why;
+        c.spoil(game);
+        EXPECT_FALSE(saves(game)) << c.why;
+        const std::optional<std::string> problem = unstorableFigure(game);
+        ASSERT_TRUE(problem.has_value()) << c.why;
+        EXPECT_NE(problem->find(c.names), std::string::npos) << c.why << ": " << *problem;
     }
 }
