@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
+#include "savefile/savefile.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
 
@@ -39,6 +40,26 @@ void BM_OneMonth(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneMonth)->Unit(benchmark::kMicrosecond);
+
+// The check that ends every month, every figure the game file holds against the file's bounds:
+// arg 0 looks at every row, arg 1 only at the rows the month wrote, as a month does. Part of
+// BM_OneMonth; alone, it shows what the month pays for a game that can always be saved.
+void BM_FigureBoundsOfAMonth(benchmark::State& state) {
+    gh::Game game = newAutomaticGame(42);
+    gh::ScriptedTurnHost host;
+    gh::Game played;
+    try {
+        for (int month = 0; month < 18; ++month) gh::playTurn(game, host);
+        played = game;
+        gh::playTurn(played, host);
+    } catch (const gh::TurnError& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const gh::Game* pressed = state.range(0) ? &game : nullptr;
+    for (auto _ : state) benchmark::DoNotOptimize(gh::unstorableFigure(played, pressed));
+}
+BENCHMARK(BM_FigureBoundsOfAMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole default game: the first turn and twelve years of months, played to the end even where the
 // unattended company goes bankrupt on the way.

@@ -3,6 +3,7 @@
 // end of the period and prints one line a month.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "core/numtext.h"
 #include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
+#include "savefile/layout.h"
 #include "savefile/savefile.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
@@ -28,7 +30,8 @@ using namespace gh;
 
 constexpr std::string_view Usage =
     "usage: gearhaven-sim [--seed N] [--name TEXT] [--market-size N] [--difficulty 1..5] [--load FILE]\n"
-    "                     [--months N] [--auto] [--answer yes|no] [--save FILE] [--stats]\n";
+    "                     [--months N] [--auto] [--answer yes|no] [--save FILE] [--stats] [--range]\n"
+    "                     [--play-on]\n";
 
 struct Options {
     std::uint64_t seed = 1;
@@ -38,6 +41,8 @@ struct Options {
     bool automatic = false;
     bool answer = true;
     bool stats = false;
+    bool range = false;  // report the smallest and largest nonzero figure the game file would hold
+    bool playOn = false;  // a bankruptcy does not end the run, so a company nobody runs lasts the months asked
 };
 
 [[noreturn]] void refuse(const std::string& message) {
@@ -76,6 +81,8 @@ Options parse(int argc, char** argv) {
             options.answer = answer == "yes";
         } else if (option == "--save") options.save = value();
         else if (option == "--stats") options.stats = true;
+        else if (option == "--range") options.range = true;
+        else if (option == "--play-on") options.playOn = true;
         else refuse("unknown option \"" + std::string(option) + "\"");
     }
     return options;
@@ -116,6 +123,48 @@ void printMonth(const Game& game) {
               << cellText(playerUnitsOfMonth(game)) << "\n";
 }
 
+// The smallest and the largest nonzero magnitude among the figures of the tables the game file
+// holds, with the cell that holds each, over every month played.
+class FigureRange {
+public:
+    void scan(const Game& game) {
+        scanGrid(game.sheet, "sheet");
+        for (int company = 1; company <= CompanyCount; ++company) {
+            scanGrid(game.staffList(company), "staff " + std::to_string(company));
+            scanGrid(game.modelTable(company), "models " + std::to_string(company));
+        }
+        scanGrid(game.talentPool, "pool");
+        scanGrid(game.developmentQueue, "queue");
+        scanGrid(game.playerStatement, "statement");
+        scanGrid(game.marketFigures, "settings");
+        if (game.leagueBuilt) scanGrid(game.f1Season, "season");
+        for (std::size_t i = 0; i < savefile::PanelRecords.size(); ++i)
+            if (savefile::PanelRecords[i].isNumber)
+                consider(game.panel.*savefile::PanelRecords[i].caption, [&] { return "panel " + std::to_string(i); });
+    }
+    void print(const Game& game) const {
+        std::cout << "smallest " << cellText(smallest_) << " at " << smallestAt_ << ", largest " << cellText(largest_)
+                  << " at " << largestAt_ << " (" << game.panel.yearNumber << "/" << game.panel.currentMonth << ")\n";
+    }
+
+private:
+    template <typename Where>
+    void consider(const std::string& text, Where where) {
+        std::optional<double> value = parseCellNumber(text);
+        if (!value || *value == 0) return;
+        const double magnitude = std::fabs(*value);
+        if (magnitude < smallest_) smallest_ = magnitude, smallestAt_ = where();
+        if (magnitude > largest_) largest_ = magnitude, largestAt_ = where();
+    }
+    void scanGrid(const Grid& grid, const std::string& name) {
+        for (int row = 0; row < grid.rows(); ++row)
+            for (int col = 0; col < grid.cols(); ++col)
+                consider(grid.text(row, col), [&] { return name + " (" + std::to_string(row) + ", " + std::to_string(col) + ")"; });
+    }
+    double smallest_ = HUGE_VAL, largest_ = 0;
+    std::string smallestAt_, largestAt_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +190,8 @@ int main(int argc, char** argv) {
     Clock::duration total{}, longest{};
     long played = 0;
     std::size_t periodsEnded = 0;
+    FigureRange range;
+    if (options.range) range.scan(game);
     for (; played < months; ++played) {
         auto start = Clock::now();
         TurnOutcome outcome;
@@ -160,7 +211,8 @@ int main(int argc, char** argv) {
             std::cout << "end of period: score " << period.playerScore << ", place " << period.playerPlace << "\n";
         }
         printMonth(game);
-        if (outcome == TurnOutcome::Bankrupt) {
+        if (options.range) range.scan(game);
+        if (outcome == TurnOutcome::Bankrupt && !options.playOn) {
             std::cout << "bankrupt: the company's capital fell below 0\n";
             ++played;
             break;
@@ -172,6 +224,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (options.range) range.print(game);
     if (options.stats) {
         using Ms = std::chrono::duration<double, std::milli>;
         std::cout << "months " << played << ", total " << Ms(total).count() << " ms, mean "

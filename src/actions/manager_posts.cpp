@@ -48,7 +48,7 @@ void dismissManager(Game& game, ManagerPost post) {
     std::string& name = game.panel.*labelsOf(post).nameLabel;
     if (!name.empty()) {
         game.panel.*labelsOf(post).abilityLabel = "0";
-        game.unassignedStaff.push_back(name);
+        returnToUnassigned(game, name);
         name.clear();
     }
     sortCandidates(game);

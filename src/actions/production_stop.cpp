@@ -26,7 +26,7 @@ std::string stopProduction(Game& game, int selected) {
     for (int project = project::FirstRow; project < queue.rows(); ++project) {
         if (queue.text(project, project::ModelName) != name) continue;
         const std::string& manager = queue.text(project, project::ProjectManager);
-        if (!manager.empty()) game.unassignedStaff.push_back(manager);
+        if (!manager.empty()) returnToUnassigned(game, manager);
         queue.removeRow(project);
         break;
     }

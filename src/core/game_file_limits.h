@@ -22,11 +22,18 @@ namespace gh::savefile {
 constexpr std::size_t MaxTextBytes = 23;
 
 // No figure of a played game comes anywhere near this: money is counted in 億円 and cars one by
-// one, and a hundred years of the largest market with every department automatic keep every figure
-// below 1E+8. Yet it is far enough below the largest double that products of three such figures
+// one, and a hundred years of every market size and difficulty, automatic or not, keep every figure
+// below 1E+10. Yet it is far enough below the largest double that products of three such figures
 // stay finite, so a game whose figures keep within it can play its months, and every figure within
 // it has a number text that reads back. The save refuses a figure beyond it, and so does the load.
 constexpr double FigureLimit = 1e100;
+// The smallest magnitude a nonzero figure may have. A hundred years of every market size and
+// difficulty, automatic or not, reach nothing below 1.3E-16: the freshness of a car that is never
+// changed, which loses 3 % a month and would need some 630 years to come down to this bound. A
+// subnormal such as 1E-310, by contrast, turns a month's division by it into infinity. Mirroring
+// FigureLimit, it keeps every product of three figures or of their reciprocals finite, so a month
+// whose figures keep within both bounds ends with numbers the check after it can judge.
+constexpr double SmallestFigure = 1e-100;
 
 // A whole number the file holds (a row count, a month, a switch, ...), with the range that both
 // the save and the load allow it; `what` names it for the player.

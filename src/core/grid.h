@@ -59,6 +59,25 @@ public:
     // sort a cell that is not a number sorts as 0.
     void sortByColumn(int col, SortOrder order);
 
+    // Calls visit(row) for every row from `first` on that is not one of `earlier`'s rows kept as it
+    // was: a row written since one grid was copied from the other, or a new one. Equal cells alone
+    // do not make a row kept. Rows that only moved up, because rows above them were removed, are
+    // found within a short look ahead; a row found nowhere near is visited, which is never wrong.
+    template <typename Visit>
+    void forEachRowNotIn(const Grid& earlier, int first, Visit visit) const {
+        constexpr int LookAhead = 64;
+        int next = first;
+        for (int row = first; row < rows_; ++row) {
+            int found = -1;
+            for (int k = next; k < earlier.rows_ && k < next + LookAhead && found < 0; ++k)
+                if (earlier.table_[k] == table_[row]) found = k;
+            if (found >= 0)
+                next = found + 1;
+            else
+                visit(row);
+        }
+    }
+
     // Equal sizes and equal cells, row by row.
     bool operator==(const Grid& other) const;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/model_names.h"
 #include "core/game.h"
 #include "core/mathutil.h"
 #include "core/numtext.h"
@@ -47,6 +48,22 @@ void appendRows(const Grid& from, Grid& to) {
     }
 }
 
+// The player finds a car by its name (a development, a model change, the completion that launches
+// the first row of a name), so no two of his cars may share one: an incoming car whose name his
+// table already holds gets a new name, drawn as his automatic new car draws one.
+void renameClashingCars(Game& game, int firstIncoming) {
+    Grid& models = game.modelTable(PlayerCompany);
+    for (int row = firstIncoming; row < models.rows(); ++row) {
+        bool clash = false;
+        for (int other = model::FirstRow; other < row && !clash; ++other)
+            clash = models.text(other, model::ModelName) == models.text(row, model::ModelName);
+        if (!clash) continue;
+        std::string name = generateModelName(game.random, FirstNameStage::Tested);
+        while (hasModelNamed(game, name)) name = generateModelName(game.random, FirstNameStage::Tested);
+        models.setText(row, model::ModelName, name);
+    }
+}
+
 }  // namespace
 
 // Persons and models keep every value they had and follow the acquirer's own rows in their old
@@ -76,8 +93,10 @@ bool merge(Game& game, TurnHost& host, int company) {
         for (int row = 1; row < staff.rows(); ++row) game.unassignedStaff.push_back(staff.text(row, person::PersonName));
     staff.setRows(1);
     Grid& models = game.modelTable(company);
+    const int firstIncoming = game.modelTable(acquirer).rows();
     appendRows(models, game.modelTable(acquirer));
     models.setRows(1);
+    if (acquirer == PlayerCompany) renameClashingCars(game, firstIncoming);
     // The player's car list names his table's models; without them the absorbed cars could not be
     // chosen for a price, an advertising budget or a production stop.
     if (acquirer == PlayerCompany) refillOwnModelList(game);

@@ -1,5 +1,6 @@
 // The player's new cars and model changes that are due this month reach the market.
 #include "player/player_month.h"
+#include "player/projects.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
 
@@ -41,7 +42,7 @@ void completeDevelopments(Game& game) {
             continue;
         if (!launchModel(game, row)) continue;
         std::string manager = queue.text(row, project::ProjectManager);
-        if (!manager.empty()) game.unassignedStaff.push_back(manager);
+        if (!manager.empty()) returnToUnassigned(game, manager);
         queue.removeRow(row);
         row = 0;
     }

@@ -35,6 +35,21 @@ void sortCandidates(Game& game) {
     for (int row = 0; row < scratch.rows(); ++row) game.unassignedStaff.push_back(scratch.text(row, Name));
 }
 
+void returnToUnassigned(Game& game, const std::string& name) {
+    if (game.unassignedStaff.size() < UnassignedStaffLimit) {
+        game.unassignedStaff.push_back(name);
+        return;
+    }
+    // Names can repeat; the last row of the name is the one a post reads its ability from.
+    Grid& staff = game.staffList(PlayerCompany);
+    for (int row = staff.rows() - 1; row >= 1; --row) {
+        if (staff.text(row, person::PersonName) != name) continue;
+        staff.removeRow(row);
+        break;
+    }
+    game.log(name + "は未配属の社員が多すぎるため退社しました。");
+}
+
 std::optional<int> pickProjectManager(Game& game) {
     if (game.unassignedStaff.size() < 2) return std::nullopt;
     const Grid& staff = game.staffList(PlayerCompany);

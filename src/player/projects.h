@@ -24,6 +24,11 @@ void refillOwnModelList(Game& game);
 // is not touched.
 void sortCandidates(Game& game);
 
+// A manager whose post or project ends joins the unassigned staff at the end of the list. A full
+// list (UnassignedStaffLimit) takes him no more than a file could hold him: he leaves the company,
+// as a merger's surplus staff do, and the log says so.
+void returnToUnassigned(Game& game, const std::string& name);
+
 // Takes the first unassigned person as a project's manager, only while at least two are unassigned
 // (the last one is never taken). Returns his staff-list row (the first row bearing the name), or
 // nothing when no row does; only a found manager leaves the unassigned list.

@@ -33,15 +33,26 @@ std::optional<std::string> fromCodePage932(std::string_view bytes) {
 
 }  // namespace
 
+bool isStorableFigure(double value) {
+    const double magnitude = std::fabs(value);
+    return value == 0 || (magnitude >= SmallestFigure && magnitude <= FigureLimit);
+}
+
+std::string figureProblem(double value, std::string_view what) {
+    if (std::isfinite(value) && value != 0 && std::fabs(value) < SmallestFigure)
+        return std::string(what) + "の値（" + cellText(value) + "）が小さすぎます（0以外は絶対値" +
+               cellText(SmallestFigure) + "から）。";
+    return std::string(what) + "の値（" + (std::isfinite(value) ? cellText(value) : "無限大") +
+           "）が大きすぎます（絶対値" + cellText(FigureLimit) + "まで）。";
+}
+
 char* RecordWriter::newRecord() {
     bytes_.append(RecordLength, '\0');
     return bytes_.data() + bytes_.size() - RecordLength;
 }
 
 void RecordWriter::number(double value, std::string_view what) {
-    if (!std::isfinite(value) || std::fabs(value) > FigureLimit)
-        throw GameFileError(std::string(what) + "の値（" + (std::isfinite(value) ? cellText(value) : "無限大") +
-                            "）が大きすぎます（絶対値" + cellText(FigureLimit) + "まで）。");
+    if (!isStorableFigure(value)) throw GameFileError(figureProblem(value, what));
     std::memcpy(newRecord(), &value, sizeof value);
 }
 
@@ -126,7 +137,7 @@ double RecordReader::number() {
         --next_;
         fail("数値が正しくありません。");
     }
-    if (std::fabs(value) > FigureLimit) {
+    if (!isStorableFigure(value)) {
         --next_;
         fail("数値 " + cellText(value) + " はどのゲームにも現れない大きさです。");
     }

@@ -14,8 +14,13 @@
 namespace gh::savefile {
 
 constexpr std::size_t RecordLength = 25;
-// MaxTextBytes, FigureLimit and CountLimit are defined with the file's other limits, in
-// core/game_file_limits.h.
+// MaxTextBytes, FigureLimit, SmallestFigure and CountLimit are defined with the file's other limits,
+// in core/game_file_limits.h.
+
+// Zero, or a finite magnitude from SmallestFigure to FigureLimit.
+bool isStorableFigure(double value);
+// Why a figure is not storable, for the player: "…の値（1E-310）が小さすぎます（…）。"
+std::string figureProblem(double value, std::string_view what);
 
 // A stretch of records that the counts read so far call for, named by its section.
 struct Stretch {

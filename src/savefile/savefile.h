@@ -2,6 +2,7 @@
 // Saving a game to a file and loading it back. A save encodes the whole game in memory first and
 // replaces the target only once the new file is complete; a load reads and checks the whole file
 // into a fresh state, and only a complete, sound file replaces the running game.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ std::string encodeGame(const Game& game);
 // Reads a whole game file and, when every record is there and sound, puts it in place of the
 // running game; otherwise throws savefile::GameFileError and leaves the game untouched.
 void decodeGameInto(Game& game, std::string_view bytes);
+
+// The first figure of the game that the save would refuse as beyond the file's bounds, named for
+// the player; nothing when every figure can be stored. After a month, `pressed` is the game as it
+// stood at the press: a row of a staff list, the pool or a model table that the month has not
+// written is passed over, since the load, every month before and the commands' ranges kept it
+// storable, and the month need not read the pool's ten thousand rows again.
+std::optional<std::string> unstorableFigure(const Game& game, const Game* pressed = nullptr);
 
 FileOutcome saveGame(const Game& game, const std::string& path);
 FileOutcome loadGame(Game& game, const std::string& path);

@@ -16,7 +16,7 @@ namespace {
 
 bool isFigure(const std::string& text) {
     auto value = parseCellNumber(text);
-    return value && std::fabs(*value) <= FigureLimit;
+    return value && isStorableFigure(*value);
 }
 
 class Checker {

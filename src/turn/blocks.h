@@ -34,8 +34,10 @@ void allModelsRebuild(Game& game);
 void allStaffRebuild(Game& game);
 
 // The end of the turn: the standings cleared in year 4's first two turns, the report shown (but not
-// after a game's first turn), the cumulative return on assets, the end of the period, the player's
-// emergency loan and the bankruptcy check.
-TurnOutcome endOfTurnRules(Game& game, TurnHost& host);
+// after a game's first turn), the cumulative return on assets, the player's emergency loan, the
+// capital test, the check that every figure can be saved (a month that fails it is not played),
+// the end of the period and the bankruptcy notice.
+// `pressed`, the game as it stood at the press, spares the check the rows the month left alone.
+TurnOutcome endOfTurnRules(Game& game, TurnHost& host, const Game* pressed = nullptr);
 
 }  // namespace gh

@@ -1,5 +1,8 @@
 #include "turn/turn.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/game.h"
@@ -9,6 +12,7 @@
 #include "market/world_step.h"
 #include "player/player_step.h"
 #include "rivals/rival_step.h"
+#include "savefile/savefile.h"
 #include "staff/staff_step.h"
 #include "turn/blocks.h"
 #include "turn/display_tables.h"
@@ -18,6 +22,12 @@
 
 namespace gh {
 namespace {
+
+// A month whose result holds a figure the game file cannot keep.
+class UnstorableMonth : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct MonthCase {
     std::string_view month;  // the month to be played, as the calendar caption holds it
@@ -68,7 +78,7 @@ void playerCashLoan(Game& game) {
 
 }  // namespace
 
-TurnOutcome endOfTurnRules(Game& game, TurnHost& host) {
+TurnOutcome endOfTurnRules(Game& game, TurnHost& host, const Game* pressed) {
     const Dashboard& panel = game.panel;
     double year = captionNumber(panel.yearNumber);
     double month = captionNumber(panel.currentMonth);
@@ -78,11 +88,16 @@ TurnOutcome endOfTurnRules(Game& game, TurnHost& host) {
     if (!(year == 1 && month == 1)) host.showReport(game);
     if (captionNumber(panel.playedMonth) == 12) cumulativeRoaUpdate(game);
     double gameYears = game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol);
+    // The end of the period writes the player's entry into the ranking file, which no restore takes
+    // back: so the loan, the capital test and the file's bounds, the steps that can still fail, come
+    // before it. The period's window reads neither the cash nor the debt that the loan changes.
+    playerCashLoan(game);
+    const bool bankrupt = game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0;
+    if (std::optional<std::string> problem = unstorableFigure(game, pressed)) throw UnstorableMonth(*problem);
     if (gameYears + 1 == year && month == 1) {
         if (host.showEndOfPeriod(game) == EndOfPeriodChoice::End) return TurnOutcome::ProgramEnds;
     }
-    playerCashLoan(game);
-    if (game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0) {
+    if (bankrupt) {
         host.showBankruptcy(game);
         return TurnOutcome::Bankrupt;
     }
@@ -118,7 +133,7 @@ void checkCalendar(const Dashboard& panel) {
 
 // The month itself, from the prologue to the end-of-turn rules. A figure it cannot read ends it with
 // a TurnError that names the block and the cell.
-TurnOutcome playMonth(Game& game, TurnHost& host) {
+TurnOutcome playMonth(Game& game, TurnHost& host, const Game& pressed) {
     const char* block = "prologue";
     auto stopped = [&](const char* reason, const std::exception& error) {
         return TurnError(std::string(reason) + "、この月は進めませんでした。ゲームは「次の月へ」を押す前のままです。\n(" +
@@ -149,7 +164,9 @@ TurnOutcome playMonth(Game& game, TurnHost& host) {
         block = "all-staff list";
         allStaffRebuild(game);
         block = "end of turn";
-        return endOfTurnRules(game, host);
+        return endOfTurnRules(game, host, &pressed);
+    } catch (const UnstorableMonth& error) {
+        throw stopped("保存できない値になるため", error);
     } catch (const CellError& error) {
         throw stopped("数値でないデータがあるため", error);
     } catch (const std::invalid_argument& error) {
@@ -170,7 +187,7 @@ TurnOutcome playTurn(Game& game, TurnHost& host) {
     // failure, answers given to the month's questions included. The copy costs a fraction of the month.
     Game before = game;
     try {
-        return playMonth(game, host);
+        return playMonth(game, host, before);
     } catch (...) {
         game = std::move(before);
         throw;

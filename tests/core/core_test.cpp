@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/cp932.h"
 #include "core/grid.h"
 #include "core/mathutil.h"
@@ -113,6 +116,31 @@ TEST(GridTable, ATableWithoutRowsSortsToItself) {
             EXPECT_TRUE(g == before) << rows << " " << fixedRows;
             EXPECT_THROW(g.sortByColumn(2, order), std::out_of_range) << rows << " " << fixedRows;
         }
+    }
+}
+
+// After a change of a copy, the rows it has written or added are the ones visited; rows that are
+// only moved up by a removal are not, and a row written back with its own text is.
+TEST(GridTable, RowsNotInAnEarlierCopyAreTheWrittenAndTheNewOnes) {
+    struct Case { const char* what; void (*change)(Grid&); std::vector<int> visited; };
+    const Case cases[] = {
+        {"nothing", [](Grid&) {}, {}},
+        {"a write", [](Grid& g) { g.setText(3, 1, "x"); }, {3}},
+        {"the same text written again", [](Grid& g) { g.setText(2, 0, g.text(2, 0)); }, {2}},
+        {"a removal", [](Grid& g) { g.removeRow(2); }, {}},
+        {"a removal and a write below it", [](Grid& g) { g.removeRow(1); g.setText(4, 1, "x"); }, {4}},
+        {"an added row", [](Grid& g) { g.addRow({"new", "1"}); }, {6}},
+        {"two removals", [](Grid& g) { g.removeRow(4); g.removeRow(1); }, {}},
+    };
+    Grid earlier(6, 2);
+    for (int row = 1; row < 6; ++row) earlier.setText(row, 0, std::string(1, static_cast<char>('a' + row)));
+    for (int row = 1; row < 6; ++row) earlier.setNumber(row, 1, row);
+    for (const Case& c : cases) {
+        Grid later = earlier;
+        c.change(later);
+        std::vector<int> visited;
+        later.forEachRowNotIn(earlier, 1, [&](int row) { visited.push_back(row); });
+        EXPECT_EQ(visited, c.visited) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 // A weak rival absorbed by another live company.
 #include <gtest/gtest.h>
 
+#include "actions/model_names.h"
 #include "market/world_phases.h"
 #include "market_fixture.h"
 #include "turn/scripted_host.h"
@@ -91,6 +92,47 @@ TEST(Merger, ThePlayerAsAcquirerGetsUnassignedStaffAndTheSheetsSums) {
     EXPECT_EQ(cell(game, sheet::Capital, 1), "3450");
     // The game-wide value in company 2's text column survives its reset.
     EXPECT_EQ(game.sheet.text(sheet::MaterialPriceIndexRow, sheet::MaterialPriceIndexCol), "1.05");
+}
+
+// Development and model change find a car by its name: a second car of one name could never be
+// reached. A rival's acquirer other than the player keeps every name, as before.
+TEST(Merger, AnIncomingCarWhoseNameThePlayerHoldsIsRenamedAsHisAutomaticNewCarIs) {
+    const std::vector<float> nameDraws(200, 0.3f);
+    Random expected = Random::scripted(nameDraws);
+    const std::string redrawn = generateModelName(expected, FirstNameStage::Tested);
+    struct Case {
+        const char* why;
+        std::vector<std::string> own, incoming, after;
+    };
+    const std::vector<Case> cases = {
+        {"no clash takes no draw", {"自社号"}, {"ＡＭ号"}, {"自社号", "ＡＭ号"}},
+        {"one of his names", {"自社号", "二号"}, {"ＡＭ号", "二号"}, {"自社号", "二号", "ＡＭ号", redrawn}},
+        {"two incoming cars of one name", {"自社号"}, {"ＡＭ号", "ＡＭ号"}, {"自社号", "ＡＭ号", redrawn}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> draws{drawFor(1)};
+        draws.insert(draws.end(), nameDraws.begin(), nameDraws.end());
+        Game game = marketWorld(draws);
+        ScriptedTurnHost host;
+        for (const std::string& name : c.own) addModel(game, 1, name);
+        game.ownModelList = c.own;
+        for (const std::string& name : c.incoming) addModel(game, 2, name, {{model::Price, "321"}});
+
+        ASSERT_TRUE(merge(game, host, 2)) << c.why;
+        EXPECT_EQ(namesOf(game.modelTable(1)), c.after) << c.why;
+        EXPECT_EQ(game.ownModelList, c.after) << c.why;
+        EXPECT_EQ(game.modelTable(1).text(static_cast<int>(c.after.size()), model::Price), "321") << c.why;
+        const bool renamed = c.after.back() == redrawn;
+        EXPECT_EQ(game.random.drawCount(), 1 + (renamed ? expected.drawCount() : 0)) << c.why;
+    }
+
+    // A rival that takes a rival over keeps both cars of one name.
+    Game game = marketWorld({drawFor(9)});
+    ScriptedTurnHost host;
+    addModel(game, 9, "九号");
+    addModel(game, 2, "九号");
+    ASSERT_TRUE(merge(game, host, 2));
+    EXPECT_EQ(namesOf(game.modelTable(9)), (std::vector<std::string>{"九号", "九号"}));
 }
 
 TEST(Merger, ADrawOnTheAbsorbedRivalOrAFailedOneIsDrawnAgain) {

@@ -122,13 +122,15 @@ TEST(GameFileRecord, LastRecordNeedsNothingAfterItsValue) {
     }
 }
 
+// Beyond FigureLimit the months' products overflow; a nonzero figure below SmallestFigure (a
+// subnormal among them) turns a division by it into infinity.
 TEST(GameFileRecord, FiguresBeyondAnyGameAreRefusedBothWays) {
     auto eightBytes = [](double value) {
         std::string bytes(RecordLength, '\0');
         std::memcpy(bytes.data(), &value, sizeof value);
         return bytes;
     };
-    for (double value : {FigureLimit, -FigureLimit, 0.0, 1e15, -123.25}) {
+    for (double value : {FigureLimit, -FigureLimit, 0.0, -0.0, 1e15, -123.25, SmallestFigure, -SmallestFigure, 1e-16}) {
         std::string file = eightBytes(value);
         RecordReader in(file);
         EXPECT_EQ(in.number(), value);
@@ -136,7 +138,9 @@ TEST(GameFileRecord, FiguresBeyondAnyGameAreRefusedBothWays) {
         EXPECT_NO_THROW(out.number(value, "数値"));
     }
     for (double value : {std::nextafter(FigureLimit, 2 * FigureLimit), -2 * FigureLimit,
-                         std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}) {
+                         std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                         std::nextafter(SmallestFigure, 0.0), -1e-310, std::numeric_limits<double>::denorm_min(),
+                         std::numeric_limits<double>::min()}) {
         std::string file = eightBytes(value);
         RecordReader in(file);
         EXPECT_THROW(in.number(), GameFileError) << value;

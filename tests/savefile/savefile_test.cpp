@@ -385,6 +385,14 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
             savefile::section::Panel);
     spoiled("an age no game reaches", [&](std::string& f) { putText(f, s.start[15] + 1, "1E+300"); },
             savefile::section::PersonTexts);
+    // A month divides by such figures, and a subnormal one leaves no month playable.
+    spoiled("a subnormal figure", [&](std::string& f) { putNumber(f, 0, 1e-310); }, savefile::section::SheetValues);
+    std::size_t models = 0;
+    for (const auto& table : source.modelTables) models += table.rows() - 1;
+    // The first model's numbers follow every model's name and category; its freshness is the tenth.
+    spoiled("a freshness far below any game's", [&](std::string& f) { putNumber(f, s.start[7] + 2 * models + 9, -1e-200); },
+            savefile::section::Models);
+    spoiled("a tiny age", [&](std::string& f) { putText(f, s.start[15] + 1, "1E-300"); }, savefile::section::PersonTexts);
     spoiled("a year past the largest count", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2147483648.0); },
             savefile::section::Panel);
     spoiled("no season total while the points are carried over", [&](std::string& f) {
@@ -607,6 +615,9 @@ TEST_F(GameFileOnDisk, GameTheLoadWouldRefuseIsNotWritten) {
         {"the largest double as a salary",
          [](Game& g) { g.talentPool.setNumber(6, person::Salary, std::numeric_limits<double>::max()); }, "給料"},
         {"letters as an age", [](Game& g) { g.talentPool.setText(6, person::Age, "abc"); }, "年齢"},
+        {"a subnormal freshness", [](Game& g) { g.modelTable(3).setNumber(1, model::Freshness, 1e-310); }, "車種の数値"},
+        {"a tiny cash", [](Game& g) { g.panel.cash = "-1E-150"; }, "会社の状況"},
+        {"a tiny age", [](Game& g) { g.talentPool.setText(6, person::Age, "1E-200"); }, "年齢"},
         {"no season total while the points are carried over", [](Game& g) {
              g.sheet.setText(sheet::F1PointTotalRow, sheet::F1PointTotalCol, "25");
              g.f1Season.setText(season::SeasonTotal, PlayerCompany, "");

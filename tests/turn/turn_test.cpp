@@ -159,6 +159,34 @@ TEST(Turn, PeriodEndsOnceAfterTheLastDecemberAndPlayGoesOn) {
     std::filesystem::remove_all(*host.rankingFolder);
 }
 
+// The ranking file is no part of the game that a refused month puts back: the period's end writes
+// the entry only in a month that is kept, so a game that ends its period once has one entry.
+TEST(Turn, AMonthNotPlayedAtThePeriodEndLeavesNoRankingEntry) {
+    Game game = test::turnGame(11, 500);
+    ScriptedTurnHost host;
+    host.rankingFolder = std::filesystem::temp_directory_path() /
+                         ("gearhaven-refused-ranking-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(*host.rankingFolder);
+    auto rankingEntries = [&] {
+        std::ifstream in(*host.rankingFolder / ranking::FileName, std::ios::binary);
+        return in ? readRanking(in).rows() - 1 : 0;
+    };
+    playUntil(game, host, "8", "12");
+    game.panel.cash = "1000000";
+    // A rival's cumulative return past the file's bound: December adds the year's return to it.
+    game.sheet.setText(sheet::CumulativeRoa, valueColumn(5), "2E+100");
+    for (int press = 1; press <= 2; ++press) {
+        EXPECT_THROW(playTurn(game, host), TurnError) << press;
+        EXPECT_EQ(rankingEntries(), 0) << press;
+        EXPECT_TRUE(host.endsOfPeriod.empty()) << press;
+    }
+    game.sheet.setText(sheet::CumulativeRoa, valueColumn(5), "0");
+    EXPECT_EQ(playTurn(game, host), TurnOutcome::Played);
+    EXPECT_EQ(host.endsOfPeriod.size(), 1u);
+    EXPECT_EQ(rankingEntries(), 1);
+    std::filesystem::remove_all(*host.rankingFolder);
+}
+
 TEST(Turn, EndingAtThePeriodEndStopsTheTurnThere) {
     Game game = test::turnGame(12, 500);
     ScriptedTurnHost host;
