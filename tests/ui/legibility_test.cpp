@@ -19,6 +19,7 @@
 #include "../support/new_game.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
+#include "ui/department_panels.h"
 #include "ui/end_of_period_window.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
@@ -247,6 +248,31 @@ private slots:
                 ++lists;
             }
         QCOMPARE(lists, 6 + 1 + 1);
+    }
+
+    // Sizing a list to whole rows measures a row of its own and takes it out again: the list keeps
+    // its items, their order and its pick, whatever it held before.
+    void wholeRowsLeaveTheListAsItWas() {
+        struct Case { const char* name; QStringList items; int picked; };
+        const Case cases[] = {
+            {"empty", {}, -1},
+            {"one item, picked", {"アルファ"}, 0},
+            {"the probe's own text first", {"車", "ベータ", "ガンマ"}, 2},
+            {"several, none picked", {"アルファ", "ベータ"}, -1},
+        };
+        for (const Case& c : cases) {
+            QListWidget list;
+            list.resize(200, 100);
+            list.addItems(c.items);
+            list.setCurrentRow(c.picked);
+            QSignalSpy moves(&list, &QListWidget::currentRowChanged);
+            showWholeRows(&list);
+            QStringList kept;
+            for (int row = 0; row < list.count(); ++row) kept << list.item(row)->text();
+            QCOMPARE(kept, c.items);
+            QVERIFY2(list.currentRow() == c.picked, c.name);
+            QVERIFY2(moves.isEmpty(), c.name);
+        }
     }
 
     void smallLayoutFitsAnEightHundredPixelScreen() {
