@@ -100,6 +100,9 @@ void BM_WindowCarPickLate(benchmark::State& state) {
         shown.pressCar(row);
         row = (row + 1) % 3;
     }
+    // A press that missed its row would have measured nothing.
+    if (!shown.window.ownModelList()->currentItem() || !shown.window.ownModelList()->currentItem()->isSelected())
+        state.SkipWithError("the press picked no car");
 }
 BENCHMARK(BM_WindowCarPickLate)->Unit(benchmark::kMillisecond);
 
@@ -108,6 +111,7 @@ void priceArrows(benchmark::State& state, const Game& from) {
     startQt();
     ShownWindow shown(from);
     shown.pressCar(0);
+    if (shown.window.ownModelList()->currentRow() != 0) state.SkipWithError("the press picked no car");
     bool up = true;
     for (auto _ : state) {
         shown.press(up ? shown.window.priceUpDown().up : shown.window.priceUpDown().down);
