@@ -80,6 +80,12 @@ public:
 
     // Equal sizes and equal cells, row by row.
     bool operator==(const Grid& other) const;
+    // Whether both tables still hold the very same row at this place (a copy not written since):
+    // its cells are then equal without a look at them. A row either side wrote, moved or added
+    // since the copy is not shared, whatever it holds.
+    bool sharesRow(const Grid& other, int row) const {
+        return row >= 0 && row < rows_ && row < other.rows_ && cols_ == other.cols_ && table_[row] == other.table_[row];
+    }
 
 private:
     using Row = std::vector<std::string>;

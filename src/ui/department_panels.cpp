@@ -89,9 +89,12 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
 
 void showWholeRows(QListWidget* list) {
     list->setUniformItemSizes(true);
-    list->addItem(QStringLiteral("車"));
-    const int rowHeight = std::max(1, list->sizeHintForRow(0));
-    delete list->takeItem(0);
+    // A row of its own measures the height, wherever the list stands and whatever it holds; it
+    // leaves again before anyone sees it, and no item that was there moves.
+    auto* probe = new QListWidgetItem(QStringLiteral("車"));
+    list->addItem(probe);
+    const int rowHeight = std::max(1, list->sizeHintForRow(list->row(probe)));
+    delete list->takeItem(list->row(probe));
     const int frame = 2 * list->frameWidth();
     const int rows = std::max(1, static_cast<int>(std::lround(static_cast<double>(list->height() - frame) / rowHeight)));
     list->setFixedHeight(rows * rowHeight + frame);

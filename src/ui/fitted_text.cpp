@@ -10,6 +10,8 @@ namespace {
 
 // The size the label was drawn with, kept so that a shorter text later gets it back.
 constexpr const char* DrawnSize = "drawnPointSize";
+// The width the label had when its text was last fitted.
+constexpr const char* FittedWidth = "fittedWidth";
 // Below this a Japanese face is no longer read at a glance; a text that would need less is cut.
 constexpr qreal SmallestPoints = 6;
 
@@ -30,6 +32,8 @@ bool fits(const QLabel* label, const QFont& font, const QString& text) {
 }  // namespace
 
 void setFittedText(QLabel* label, const QString& text) {
+    // The same text in a label of the same width keeps the size it was fitted in.
+    if (label->text() == text && label->property(FittedWidth).toInt() == label->width()) return;
     QVariant drawn = label->property(DrawnSize);
     if (!drawn.isValid()) {
         drawn = label->font().pointSizeF();
@@ -40,6 +44,7 @@ void setFittedText(QLabel* label, const QString& text) {
     while (!fits(label, font, text) && font.pointSizeF() - 0.5 >= SmallestPoints) font.setPointSizeF(font.pointSizeF() - 0.5);
     if (label->font() != font) label->setFont(font);
     label->setText(text);
+    label->setProperty(FittedWidth, label->width());
 }
 
 }  // namespace gh::ui

@@ -1,11 +1,14 @@
 #include "ui/grid_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "ui/twips.h"
 
@@ -16,6 +19,12 @@ namespace {
 // height: about one line of the window's font.
 constexpr int DefaultColumnTwips = 900;
 constexpr int DefaultRowTwips = 225;
+// The measured texts kept at most; a long game writes new figures every month.
+constexpr qsizetype MeasuredTextsKept = 16384;
+// A text too long for any room its grid can give is drawn smaller by this step, down to the
+// smallest face that is still read at a glance.
+constexpr qreal FaceStep = 0.5;
+constexpr qreal SmallestPoints = 6;
 
 bool isFiller(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar('-'); });
@@ -50,6 +59,7 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    resizeNeeds(rows, cols);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) setCell(r, c, {});
     if (fixedRows_ > 0) frozenRows_ = makeFrozenView();
@@ -61,7 +71,9 @@ GridView::GridView(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
         connect(view, &QAbstractItemView::pressed, this, [this](const QModelIndex& at) { emit gridPressed(at.row(), at.column()); });
         connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) { emit gridClicked(at.row(), at.column()); });
     }
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenViews(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!fittingColumns_) updateFrozenViews();
+    });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenViews(); });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateFrozenViews(); });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { updateFrozenViews(); });
@@ -115,7 +127,21 @@ void GridView::updateFrozenViews() {
 
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
+    // A grid that must keep its columns within its width shares out a new width again.
+    fitColumnsToText();
     updateFrozenViews();
+}
+
+void GridView::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The fixed rows and columns are drawn by the views on top; they show the grid's face.
+        for (QTableView* view : {frozenRows_, frozenCols_, frozenCorner_})
+            if (view) view->setFont(font());
+        drawColumnsInFaces({});
+        measureAgain();
+        fitColumnsToText();
+    }
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {
@@ -125,19 +151,33 @@ void GridView::scrollContentsBy(int dx, int dy) {
 }
 
 void GridView::showGrid(const Grid& grid) {
+    const bool reshaped = grid.rows() != rowCount() || grid.cols() != columnCount();
+    const bool sameCells = shown_ && shown_->cols() == grid.cols();
     setRowCount(grid.rows());
     setColumnCount(grid.cols());
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < grid.cols(); ++c) setCell(r, c, grid.text(r, c));
-    for (auto [row, twips] : heights_)
-        if (row < rowCount()) setRowHeight(row, px(twips));
+    resizeNeeds(grid.rows(), grid.cols());
+    // Only the cells the game wrote since the last showing are copied and measured again: a row
+    // still shared with the copy kept from then holds what the grid shows, and a cell is compared
+    // by its engine text before it is converted.
+    for (int r = 0; r < grid.rows(); ++r) {
+        if (sameCells && grid.sharesRow(*shown_, r)) continue;
+        const bool known = sameCells && r < shown_->rows();
+        for (int c = 0; c < grid.cols(); ++c)
+            if (!known || grid.text(r, c) != shown_->text(r, c)) setCell(r, c, grid.text(r, c));
+    }
+    shown_ = grid;
+    if (reshaped)
+        for (auto [row, twips] : heights_)
+            if (row < rowCount()) setRowHeight(row, px(twips));
     fitColumnsToText();
-    updateFrozenViews();
+    if (reshaped) updateFrozenViews();
 }
 
 void GridView::showLines(const std::vector<LogLine>& lines) {
+    shown_.reset();
     // The header rows stay empty above the lines.
     setRowCount(fixedRows_ + static_cast<int>(lines.size()));
+    resizeNeeds(rowCount(), columnCount());
     for (int r = 0; r < rowCount(); ++r) {
         const bool header = r < fixedRows_;
         const LogLine* line = header ? nullptr : &lines[static_cast<std::size_t>(r - fixedRows_)];
@@ -151,50 +191,186 @@ void GridView::showLines(const std::vector<LogLine>& lines) {
 // need more, and a cut one reads as another. A column laid out at no width stays hidden, a wrapped
 // header shows on its lines, and a stretched last column takes whatever the grid has left.
 void GridView::fitColumnsToText() {
-    const QFontMetricsF metrics(font());
     // The text starts after the cell's margin and may run up to the grid line; in a grid that wraps
     // its lines, a line that reaches into the right margin breaks, and its end drops out of sight.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int room = (wordWrap() ? 2 * margin : margin) + 1;
     const int stretched = horizontalHeader()->stretchLastSection() ? columnCount() - 1 : -1;
-    std::vector<int> fitted(static_cast<std::size_t>(columnCount()), 0), needed(fitted.size(), 0);
-    int growth = 0;
+    const auto columns = static_cast<std::size_t>(columnCount());
+    std::vector<int> designed(columns, 0), needed(columns, 0);
+    int designedWidth = 0;
     for (int c = 0; c < columnCount(); ++c) {
-        const auto designed = widths_.find(c);
-        const int width = designed != widths_.end() ? px(designed->second) : horizontalHeader()->defaultSectionSize();
+        const auto laidOut = widths_.find(c);
+        const int width = laidOut != widths_.end() ? px(laidOut->second) : horizontalHeader()->defaultSectionSize();
         if (c == stretched || width == 0) continue;
-        int& need = needed[static_cast<std::size_t>(c)];
-        for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r) {
-            const QTableWidgetItem* cell = item(r, c);
-            // A run of hyphens stands for "no figure" and fills whatever room its column has.
-            if (!cell || cell->text().isEmpty() || isFiller(cell->text())) continue;
-            for (const QString& line : cell->text().split(QChar('\n')))
-                need = std::max(need, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + room);
-        }
-        fitted[static_cast<std::size_t>(c)] = std::max(width, need);
-        growth += fitted[static_cast<std::size_t>(c)] - width;
+        designed[static_cast<std::size_t>(c)] = width;
+        designedWidth += width;
+        if (const int text = columnTextWidth(c); text > 0) needed[static_cast<std::size_t>(c)] = text + room;
     }
-    // A grid without a horizontal scroll bar keeps its columns within its width: what the grown
-    // columns take comes from those with the most room beyond their text.
-    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && growth > 0) {
-        int rowsHeight = 0, columnsWidth = 0;
-        for (int r = 0; r < rowCount(); ++r) rowsHeight += rowHeight(r);
-        for (int c = 0; c < columnCount(); ++c) columnsWidth += fitted[static_cast<std::size_t>(c)];
-        int shown = width() - 2 * frameWidth();
-        if (rowsHeight > height() - 2 * frameWidth()) shown -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        for (int excess = std::min(growth, columnsWidth - shown); excess > 0;) {
+    // A grid without a horizontal scroll bar keeps its columns within its width, and so does one
+    // whose designed columns fit it: a bar would cover its last row. What the grown columns take
+    // comes from those with the most room beyond their text; when none has any left, the widest
+    // grown column is drawn in a smaller face, as a label does with a name too long for it.
+    std::vector<int> fitted(columns, 0);
+    std::map<int, qreal> faces;
+    std::optional<int> shown;
+    for (;;) {
+        int growth = 0, columnsWidth = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            fitted[c] = designed[c] > 0 ? std::max(designed[c], needed[c]) : 0;
+            growth += fitted[c] - designed[c];
+            columnsWidth += fitted[c];
+        }
+        if (growth == 0) break;
+        if (!shown) {
+            int rowsHeight = 0;
+            for (int r = 0; r < rowCount(); ++r) rowsHeight += rowHeight(r);
+            shown = width() - 2 * frameWidth();
+            if (rowsHeight > height() - 2 * frameWidth()) *shown -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        }
+        if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && designedWidth > *shown) break;
+        int excess = std::min(growth, columnsWidth - *shown);
+        while (excess > 0) {
             std::size_t roomiest = 0;
-            for (std::size_t c = 1; c < fitted.size(); ++c)
+            for (std::size_t c = 1; c < columns; ++c)
                 if (fitted[c] - needed[c] > fitted[roomiest] - needed[roomiest]) roomiest = c;
             const int take = std::min(excess, fitted[roomiest] - needed[roomiest]);
             if (take <= 0) break;
             fitted[roomiest] -= take;
             excess -= take;
         }
+        if (excess <= 0) break;
+        std::optional<int> widest;
+        for (int c = 0; c < columnCount(); ++c) {
+            const auto at = static_cast<std::size_t>(c);
+            const qreal points = faces.contains(c) ? faces.at(c) : font().pointSizeF();
+            if (needed[at] <= designed[at] || points - FaceStep < SmallestPoints) continue;
+            if (!widest || needed[at] - designed[at] > needed[static_cast<std::size_t>(*widest)] - designed[static_cast<std::size_t>(*widest)]) widest = c;
+        }
+        if (!widest) break;
+        const qreal smaller = (faces.contains(*widest) ? faces.at(*widest) : font().pointSizeF()) - FaceStep;
+        faces[*widest] = smaller;
+        needed[static_cast<std::size_t>(*widest)] = columnTextWidth(*widest, smaller) + room;
     }
+    drawColumnsInFaces(faces);
+    // The views over the fixed rows and columns follow once, after every column has its width.
+    bool resized = false;
+    fittingColumns_ = true;
     for (int c = 0; c < columnCount(); ++c)
-        if (c != stretched && fitted[static_cast<std::size_t>(c)] > 0 && columnWidth(c) != fitted[static_cast<std::size_t>(c)])
+        if (designed[static_cast<std::size_t>(c)] > 0 && columnWidth(c) != fitted[static_cast<std::size_t>(c)]) {
             setColumnWidth(c, fitted[static_cast<std::size_t>(c)]);
+            resized = true;
+        }
+    fittingColumns_ = false;
+    if (resized) updateFrozenViews();
+}
+
+int GridView::columnTextWidth(int col) const {
+    if (col >= needCols_) return 0;
+    const std::map<int, int>& counts = columnNeeds_[static_cast<std::size_t>(col)];
+    int widest = counts.empty() ? 0 : counts.rbegin()->first;
+    // A grid that wraps its lines shows a long title of its fixed rows on several lines.
+    if (!wordWrap())
+        for (int r = 0; r < std::min(fixedRows_, needRows_); ++r)
+            widest = std::max(widest, cellNeeds_[static_cast<std::size_t>(r * needCols_ + col)]);
+    return widest;
+}
+
+int GridView::columnTextWidth(int col, qreal points) {
+    QFont face = font();
+    face.setPointSizeF(points);
+    const QFontMetricsF metrics(face);
+    const QString key = QString::number(points) + QChar(0x1f);
+    int widest = 0;
+    for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r) {
+        const QTableWidgetItem* cell = item(r, col);
+        if (!cell || textWidth(cell->text()) == 0) continue;
+        int& width = measured_[key + cell->text()];
+        if (width == 0)
+            for (QStringView line : QStringView(cell->text()).split(QChar('\n')))
+                width = std::max(width, static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()))));
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
+void GridView::drawColumnsInFaces(const std::map<int, qreal>& faces) {
+    if (faces == columnFaces_) return;
+    std::set<int> changed;
+    for (const auto& [col, points] : faces)
+        if (!columnFaces_.contains(col) || columnFaces_.at(col) != points) changed.insert(col);
+    for (const auto& [col, points] : columnFaces_)
+        if (!faces.contains(col)) changed.insert(col);
+    columnFaces_ = faces;
+    for (int col : changed)
+        for (int r = 0; r < rowCount(); ++r)
+            if (QTableWidgetItem* cell = item(r, col)) applyColumnFace(col, cell);
+}
+
+void GridView::applyColumnFace(int col, QTableWidgetItem* cell) const {
+    if (auto smaller = columnFaces_.find(col); smaller != columnFaces_.end()) {
+        QFont face = font();
+        face.setPointSizeF(smaller->second);
+        cell->setFont(face);
+    } else if (cell->data(Qt::FontRole).isValid()) {
+        cell->setData(Qt::FontRole, QVariant());
+    }
+}
+
+int GridView::textWidth(const QString& text) {
+    // A run of hyphens stands for "no figure" and fills whatever room its column has.
+    if (text.isEmpty() || isFiller(text)) return 0;
+    if (auto known = measured_.constFind(text); known != measured_.constEnd()) return *known;
+    if (measured_.size() >= MeasuredTextsKept) measured_.clear();
+    const QFontMetricsF metrics(font());
+    int widest = 0;
+    for (QStringView line : QStringView(text).split(QChar('\n')))
+        widest = std::max(widest, static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()))));
+    measured_.insert(text, widest);
+    return widest;
+}
+
+void GridView::setNeed(int row, int col, int width) {
+    int& kept = cellNeeds_[static_cast<std::size_t>(row * needCols_ + col)];
+    if (kept == width) return;
+    if (row >= fixedRows_) {
+        std::map<int, int>& counts = columnNeeds_[static_cast<std::size_t>(col)];
+        if (kept > 0 && --counts[kept] == 0) counts.erase(kept);
+        if (width > 0) ++counts[width];
+    }
+    kept = width;
+}
+
+void GridView::resizeNeeds(int rows, int cols) {
+    if (rows == needRows_ && cols == needCols_) return;
+    if (cols == needCols_) {
+        // Rows come and go at the end: the rows that leave give up their counts.
+        for (int r = rows; r < needRows_; ++r)
+            for (int c = 0; c < needCols_; ++c) setNeed(r, c, 0);
+        cellNeeds_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+        needRows_ = rows;
+        return;
+    }
+    std::vector<int> kept(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+    for (int r = 0; r < std::min(rows, needRows_); ++r)
+        for (int c = 0; c < std::min(cols, needCols_); ++c)
+            kept[static_cast<std::size_t>(r * cols + c)] = cellNeeds_[static_cast<std::size_t>(r * needCols_ + c)];
+    cellNeeds_ = std::move(kept);
+    needRows_ = rows;
+    needCols_ = cols;
+    columnNeeds_.assign(static_cast<std::size_t>(cols), {});
+    for (int r = fixedRows_; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (const int width = cellNeeds_[static_cast<std::size_t>(r * cols + c)]; width > 0) ++columnNeeds_[static_cast<std::size_t>(c)][width];
+}
+
+void GridView::measureAgain() {
+    measured_.clear();
+    for (int r = 0; r < needRows_; ++r)
+        for (int c = 0; c < needCols_; ++c) {
+            const QTableWidgetItem* cell = item(r, c);
+            setNeed(r, c, cell ? textWidth(cell->text()) : 0);
+        }
 }
 
 QString GridView::cellText(int row, int col) const {
@@ -211,7 +387,10 @@ void GridView::setCell(int row, int col, const std::string& text) {
         applyCellStyle(row, col, cell);
         setItem(row, col, cell);
     }
-    if (cell->text() != shown) cell->setText(shown);
+    if (cell->text() != shown) {
+        cell->setText(shown);
+        setNeed(row, col, textWidth(shown));
+    }
 }
 
 void GridView::applyCellStyle(int row, int col, QTableWidgetItem* item) const {
@@ -223,6 +402,7 @@ void GridView::applyCellStyle(int row, int col, QTableWidgetItem* item) const {
     if (auto it = backgrounds_.find({row, col}); it != backgrounds_.end()) item->setBackground(it->second);
     if (auto it = foregrounds_.find({row, col}); it != foregrounds_.end()) item->setForeground(it->second);
     if (auto it = alignments_.find(col); it != alignments_.end()) item->setTextAlignment(it->second);
+    if (columnFaces_.contains(col)) applyColumnFace(col, item);
 }
 
 void GridView::setColumnWidthTwips(int col, int twips) {

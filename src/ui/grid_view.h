@@ -3,8 +3,10 @@
 // headers, widths and heights in twips, optional cell colours. The view never owns the data; it
 // copies the cells of a gh::Grid each time the window refreshes.
 #include <QColor>
+#include <QHash>
 #include <QTableWidget>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/game.h"
@@ -50,6 +52,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -61,6 +64,20 @@ private:
     // Widens a column whose text outgrows its designed width, and gives it back its designed width
     // when the text fits again.
     void fitColumnsToText();
+    // The widest line of a cell's text in the grid's face, without margins; a filler needs none.
+    int textWidth(const QString& text);
+    // Keeps the widths of the cells up to date as the row and column counts change; every cell
+    // outside the table counts as empty.
+    void resizeNeeds(int rows, int cols);
+    void setNeed(int row, int col, int width);
+    // Forgets every width measured: the face changed.
+    void measureAgain();
+    // The widest text of a column in the grid's face, and in a smaller size of it.
+    int columnTextWidth(int col) const;
+    int columnTextWidth(int col, qreal points);
+    // Draws the named columns in their smaller sizes and every other column in the grid's face.
+    void drawColumnsInFaces(const std::map<int, qreal>& faces);
+    void applyColumnFace(int col, QTableWidgetItem* cell) const;
     void applyCellStyle(int row, int col, QTableWidgetItem* item) const;
 
     int fixedRows_;
@@ -73,6 +90,19 @@ private:
     std::map<std::pair<int, int>, QColor> backgrounds_;
     std::map<std::pair<int, int>, QColor> foregrounds_;
     std::map<int, Qt::Alignment> alignments_;  // column -> alignment of its cells
+    // What each cell's text needs, measured once when it changes, and per column how many cells
+    // below the fixed rows need each width: a press changes a few cells, and the columns' needs
+    // follow without another look at the rest.
+    std::vector<int> cellNeeds_;  // row-major, needRows_ x needCols_
+    int needRows_ = 0, needCols_ = 0;
+    std::vector<std::map<int, int>> columnNeeds_;
+    // Widths of texts already measured in the grid's face: names and figures recur across rows
+    // and months.
+    QHash<QString, int> measured_;
+    // The table as it was last shown; its rows are shared with the game's until the game writes one.
+    std::optional<Grid> shown_;
+    std::map<int, qreal> columnFaces_;
+    bool fittingColumns_ = false;  // column -> points of a face smaller than the grid's
 };
 
 }  // namespace gh::ui

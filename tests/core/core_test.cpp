@@ -194,3 +194,32 @@ TEST(GridTable, AReferenceKeptAcrossAWriteToASharedRowReadsTheOldText) {
     EXPECT_EQ(kept, "old");
     EXPECT_EQ(&kept, &before.text(1, 0));
 }
+
+// A copy shares every row with its original until one side writes, moves or drops it; a window
+// skips the rows that are shared, so a row reported shared must hold the same cells.
+TEST(GridTable, ACopySharesOnlyTheRowsNeitherSideChanged) {
+    struct Case { const char* what; void (*change)(Grid&); std::vector<bool> shared; };
+    const Case cases[] = {
+        {"nothing", [](Grid&) {}, {true, true, true, true}},
+        {"write", [](Grid& g) { g.setText(2, 1, "x"); }, {true, true, false, true}},
+        {"same text written", [](Grid& g) { g.setText(2, 1, g.text(2, 1)); }, {true, true, false, true}},
+        {"sort", [](Grid& g) { g.sortByColumn(1, SortOrder::NumericAscending); }, {true, false, false, false}},
+        {"remove", [](Grid& g) { g.removeRow(1); }, {true, false, false, false}},
+        {"add", [](Grid& g) { g.addRow({"d", "4"}); }, {true, true, true, true, false}},
+    };
+    Grid original(4, 2);
+    for (int row = 1; row < 4; ++row) original.setText(row, 0, std::string(1, static_cast<char>('a' + row)));
+    original.setNumber(1, 1, 3); original.setNumber(2, 1, 1); original.setNumber(3, 1, 2);
+    for (const Case& c : cases) {
+        for (bool changeTheCopy : {true, false}) {
+            Grid kept = original;
+            Grid copy = kept;
+            c.change(changeTheCopy ? copy : kept);
+            for (int row = 0; row < static_cast<int>(c.shared.size()); ++row) {
+                EXPECT_EQ(copy.sharesRow(kept, row), c.shared[static_cast<std::size_t>(row)]) << c.what << " row " << row;
+                EXPECT_EQ(kept.sharesRow(copy, row), c.shared[static_cast<std::size_t>(row)]) << c.what << " row " << row;
+            }
+        }
+    }
+    EXPECT_FALSE(Grid(4, 2).sharesRow(Grid(4, 2), 0)) << "equal tables made apart";
+}

@@ -19,6 +19,7 @@
 #include "../support/new_game.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
+#include "ui/department_panels.h"
 #include "ui/end_of_period_window.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
@@ -32,18 +33,24 @@ using namespace gh::ui;
 
 namespace {
 
+// The face a cell is drawn in: its own when it has one, the grid's otherwise.
+QFont faceOf(const GridView& grid, int row, int col) {
+    const QTableWidgetItem* cell = grid.item(row, col);
+    return cell && cell->data(Qt::FontRole).isValid() ? cell->font() : grid.font();
+}
+
 // The width a cell needs to show a text whole: the text starts after the cell's margin and may run
 // up to the grid line, but a grid that wraps its lines breaks one that reaches into the right margin.
-int neededWidth(const GridView& grid, const QString& text) {
+int neededWidth(const GridView& grid, const QString& text, const QFont& face) {
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    const auto advance = static_cast<int>(std::ceil(QFontMetricsF(grid.font()).horizontalAdvance(text)));
+    const auto advance = static_cast<int>(std::ceil(QFontMetricsF(face).horizontalAdvance(text)));
     return advance + (grid.wordWrap() ? 2 * margin : margin) + 1;
 }
 
-// Whether a cell's text shows whole: it fits its column, and its part of the column lies inside the
-// grid's visible area.
-bool showsWhole(const GridView& grid, int col, const QString& text) {
-    const int needed = neededWidth(grid, text);
+// Whether a cell's text shows whole in the face it is drawn in: it fits its column, and its part
+// of the column lies inside the grid's visible area.
+bool showsWhole(const GridView& grid, int row, int col) {
+    const int needed = neededWidth(grid, grid.cellText(row, col), faceOf(grid, row, col));
     return needed <= grid.columnWidth(col) && grid.columnViewportPosition(col) + needed <= grid.viewport()->width();
 }
 
@@ -88,8 +95,8 @@ private slots:
         window.refresh();
         QApplication::processEvents();
         GridView* grid = window.grid(MainGrid::CarInfo);
-        for (const Case& c : cases) QVERIFY2(showsWhole(*grid, 1, grid->cellText(c.row, 1)), c.longest);
-        for (int row = 1; row < grid->rowCount(); ++row) QVERIFY2(showsWhole(*grid, 0, grid->cellText(row, 0)), qPrintable(grid->cellText(row, 0)));
+        for (const Case& c : cases) QVERIFY2(showsWhole(*grid, c.row, 1), c.longest);
+        for (int row = 1; row < grid->rowCount(); ++row) QVERIFY2(showsWhole(*grid, row, 0), qPrintable(grid->cellText(row, 0)));
     }
 
     void panelInformationShowsItsLongestValuesWhole() {
@@ -111,7 +118,7 @@ private slots:
             GridView* grid = window.grid(id);
             for (int row = 0; row < 6; ++row)
                 for (int col : {0, 1})
-                    QVERIFY2(showsWhole(*grid, col, grid->cellText(row, col)), qPrintable(grid->objectName() + " " + grid->cellText(row, col)));
+                    QVERIFY2(showsWhole(*grid, row, col), qPrintable(grid->objectName() + " " + grid->cellText(row, col)));
         }
     }
 
@@ -132,8 +139,113 @@ private slots:
         for (auto [id, row, col] : {Case{MainGrid::AllModels, 1, 0}, {MainGrid::AllModels, 1, 14},
                                     {MainGrid::FilteredModels, 1, 0}, {MainGrid::CompanyComparison, 2, 0}}) {
             GridView* grid = window.grid(id);
-            QVERIFY2(grid->columnWidth(col) >= neededWidth(*grid, grid->cellText(row, col)),
+            QVERIFY2(grid->columnWidth(col) >= neededWidth(*grid, grid->cellText(row, col), faceOf(*grid, row, col)),
                      qPrintable(grid->objectName() + " " + grid->cellText(row, col)));
+        }
+    }
+
+    // A grid laid out to show all its rows and columns keeps them all in sight when a long name
+    // widens a column: the room comes from its other columns, not from scroll bars that would
+    // cover its last row and its last column. The staff list may grow a vertical bar with its rows.
+    void gridsWithoutScrollBarsKeepNoneWithTheLongestNames() {
+        const std::string widest = "*ﾙﾄﾞﾙﾌ･Ｋ･ｸﾞﾛｰｽﾍﾞｯｸ";  // the widest name of the talent pool
+        struct Cell { int row, col; std::string name; };
+        struct Names { const char* what; std::vector<Cell> managers; };
+        // Manager names in the department summary: the brand manager a game of seed 11 has by its
+        // 30th month with every department automatic, and the widest name in the posts of brand,
+        // technology, finance and the league, more than the other columns can make room for in the
+        // grid's face.
+        const Names names[] = {
+            {"a long brand manager", {{3, 3, "*ﾏﾙﾀ･ｽﾃｨﾙｳｪﾙ"}}},
+            {"the widest name in four posts", {{3, 3, widest}, {5, 7, widest}, {5, 9, widest}, {4, 11, widest}}},
+        };
+        struct Case { MainGrid id; int view; bool everyRowInSight; };
+        const Case cases[] = {
+            {MainGrid::DepartmentSummary, 1, true},
+            {MainGrid::PlayerStatement, 1, true},
+            {MainGrid::OwnStaff, 1, false},
+            {MainGrid::OwnStaff, 13, false},
+        };
+        for (const Names& named : names)
+        for (ScreenLayout layout : {ScreenLayout::Large1024x768, ScreenLayout::Small800x600}) {
+            const QString shape = QString("%1, %2 layout").arg(named.what, layout == ScreenLayout::Large1024x768 ? "large" : "small");
+            // A month played, so that every value column holds its figures.
+            Game game = test::newGame(5, "ギア自動車工業所");
+            ScriptedTurnHost host;
+            playTurn(game, host);
+            for (const Cell& at : named.managers) game.departmentSummary.setText(at.row, at.col, at.name);
+            for (int row = 1; row < game.ownStaff.rows(); ++row) game.ownStaff.setText(row, 0, widest);
+            MainWindow window(game);
+            window.applyLayout(layout);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (const Case& c : cases) {
+                window.pressToolbarButton(c.view);
+                QApplication::processEvents();
+                GridView* grid = window.grid(c.id);
+                const QString where = shape + ", " + grid->objectName();
+                QVERIFY2(grid->isVisible(), qPrintable(where));
+                QVERIFY2(!grid->horizontalScrollBar()->isVisible(), qPrintable(where));
+                if (!c.everyRowInSight) continue;
+                QVERIFY2(!grid->verticalScrollBar()->isVisible(), qPrintable(where));
+                for (int row = 0; row < grid->rowCount(); ++row) {
+                    QVERIFY2(grid->rowViewportPosition(row) + grid->rowHeight(row) <= grid->viewport()->height(),
+                             qPrintable(where + QString(", row %1").arg(row)));
+                    for (int col = 0; col < grid->columnCount(); ++col) {
+                        const QString text = grid->cellText(row, col);
+                        if (!text.isEmpty()) QVERIFY2(showsWhole(*grid, row, col), qPrintable(where + ", " + text));
+                    }
+                }
+            }
+        }
+    }
+
+    // A column is as wide as the widest text it holds now, in the face the grid draws it in: it
+    // grows with a long text, gives the room back when that text changes or its row leaves, and
+    // follows the grid's face.
+    void columnsFollowTheTextsTheyHold() {
+        const QString longName = "*ﾙﾄﾞﾙﾌ･Ｋ･ｸﾞﾛｰｽﾍﾞｯｸ";
+        struct Step {
+            const char* what;
+            int rows;                       // the table's rows, header included
+            std::vector<std::pair<int, QString>> texts;  // row -> text of column 1
+            bool wrap;                      // the grid wraps its lines
+            qreal points;                   // the grid's face; 0 keeps it
+            bool wider;                     // column 1 outgrows its designed width
+        };
+        const Step steps[] = {
+            {"a long name in the last row", 6, {{5, longName}}, false, 0, true},
+            {"the name in another row too", 6, {{2, longName}, {5, longName}}, false, 0, true},
+            {"one of the two names shortened", 6, {{2, "A"}, {5, longName}}, false, 0, true},
+            {"the other name's row gone", 5, {{2, "A"}}, false, 0, false},
+            {"a long name in the header", 5, {{0, longName}}, false, 0, true},
+            {"the header of a grid that wraps it", 5, {{0, longName}}, true, 0, false},
+            {"a long second line", 5, {{3, "A\r" + longName}}, false, 0, true},
+            {"a run of hyphens", 5, {{3, QString(40, QChar('-'))}}, false, 0, false},
+            {"a short figure", 5, {{3, "12345"}}, false, 0, false},
+            {"the same figure in a larger face", 5, {{3, "12345"}}, false, 30, true},
+        };
+        GridView grid(5, 3, 1, 1);
+        grid.resize(600, 200);
+        grid.setColumnWidthTwips(1, 900);
+        const int designed = grid.columnWidth(1);
+        for (const Step& step : steps) {
+            grid.setWordWrap(step.wrap);
+            if (step.points > 0) {
+                QFont face = grid.font();
+                face.setPointSizeF(step.points);
+                grid.setFont(face);
+            }
+            Grid table(step.rows, 3, 1, 1);
+            for (const auto& [row, text] : step.texts) table.setText(row, 1, text.toStdString());
+            grid.showGrid(table);
+            int widest = 0;
+            for (const auto& [row, text] : step.texts)
+                if (!step.wrap || row >= grid.fixedRows())
+                    for (const QString& line : grid.cellText(row, 1).split(QChar('\n')))
+                        if (!line.startsWith(QChar('-'))) widest = std::max(widest, neededWidth(grid, line, faceOf(grid, row, 1)));
+            QCOMPARE(grid.columnWidth(1), step.wider ? widest : designed);
+            QVERIFY2((grid.columnWidth(1) > designed) == step.wider, step.what);
         }
     }
 
@@ -152,7 +264,7 @@ private slots:
             for (int row = 0; row < grid->rowCount(); ++row)
                 for (int col = 0; col < grid->columnCount(); ++col) {
                     const QString text = grid->cellText(row, col);
-                    if (!text.isEmpty()) QVERIFY2(showsWhole(*grid, col, text), qPrintable(text));
+                    if (!text.isEmpty()) QVERIFY2(showsWhole(*grid, row, col), qPrintable(text));
                 }
         }
     }
@@ -247,6 +359,31 @@ private slots:
                 ++lists;
             }
         QCOMPARE(lists, 6 + 1 + 1);
+    }
+
+    // Sizing a list to whole rows measures a row of its own and takes it out again: the list keeps
+    // its items, their order and its pick, whatever it held before.
+    void wholeRowsLeaveTheListAsItWas() {
+        struct Case { const char* name; QStringList items; int picked; };
+        const Case cases[] = {
+            {"empty", {}, -1},
+            {"one item, picked", {"アルファ"}, 0},
+            {"the probe's own text first", {"車", "ベータ", "ガンマ"}, 2},
+            {"several, none picked", {"アルファ", "ベータ"}, -1},
+        };
+        for (const Case& c : cases) {
+            QListWidget list;
+            list.resize(200, 100);
+            list.addItems(c.items);
+            list.setCurrentRow(c.picked);
+            QSignalSpy moves(&list, &QListWidget::currentRowChanged);
+            showWholeRows(&list);
+            QStringList kept;
+            for (int row = 0; row < list.count(); ++row) kept << list.item(row)->text();
+            QCOMPARE(kept, c.items);
+            QVERIFY2(list.currentRow() == c.picked, c.name);
+            QVERIFY2(moves.isEmpty(), c.name);
+        }
     }
 
     void smallLayoutFitsAnEightHundredPixelScreen() {
