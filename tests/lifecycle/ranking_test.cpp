@@ -18,8 +18,10 @@
 #include "lifecycle/period_end.h"
 #include "lifecycle/ranking.h"
 #include "lifecycle/scored_game.h"
+#include "support/child_process.h"
 
 using namespace gh;
+using gh::test::inChild;
 
 namespace {
 
@@ -396,20 +398,6 @@ TEST(RankingUpdate, GamesEndingTogetherLoseNoEntry) {
     EXPECT_EQ(ranking.rows(), 1 + Games * EntriesEach);
     EXPECT_EQ(names.size(), std::size_t{Games * EntriesEach});
     EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.lock"}));
-}
-
-// Runs `body` in a child process, so that limits and identities set there stay there; true when the
-// child ended normally with `body` true.
-::testing::AssertionResult inChild(const std::function<bool()>& body) {
-    const pid_t child = ::fork();
-    if (child < 0) return ::testing::AssertionFailure() << "fork failed";
-    if (child == 0) ::_exit(body() ? 0 : 1);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFSIGNALED(status)) return ::testing::AssertionFailure() << "the child was killed by signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "the child's checks failed (see its output)";
-    return ::testing::AssertionSuccess();
 }
 
 TEST(RankingUpdate, ALockThatCannotBeTakenIsTold) {

@@ -23,8 +23,10 @@
 #include "core/file_replace.h"
 #include "savefile/save_fixture.h"
 #include "savefile/savefile.h"
+#include "support/child_process.h"
 
 using namespace gh;
+using gh::test::inChild;
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,20 +55,6 @@ protected:
     }
     fs::path dir;
 };
-
-// Runs `body` in a child process, so that limits and identities set there stay there; true when the
-// child ended normally with `body` true. A child ended by a signal fails, with the signal named.
-::testing::AssertionResult inChild(const std::function<bool()>& body) {
-    const pid_t child = ::fork();
-    if (child < 0) return ::testing::AssertionFailure() << "fork: " << std::strerror(errno);
-    if (child == 0) ::_exit(body() ? 0 : 1);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFSIGNALED(status)) return ::testing::AssertionFailure() << "the child was killed by signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "the child's checks failed (see its output)";
-    return ::testing::AssertionSuccess();
-}
 
 bool containsLatinLetters(const std::string& text) {
     for (unsigned char c : text)
