@@ -144,6 +144,14 @@ TEST(GridTable, RowsNotInAnEarlierCopyAreTheWrittenAndTheNewOnes) {
     }
 }
 
+// A header row and three rows of a letter and a number, in no order of the numbers.
+Grid threeLettersAndNumbers() {
+    Grid table(4, 2);
+    for (int row = 1; row < 4; ++row) table.setText(row, 0, std::string(1, static_cast<char>('a' + row)));
+    table.setNumber(1, 1, 3); table.setNumber(2, 1, 1); table.setNumber(3, 1, 2);
+    return table;
+}
+
 // A copy is a second table: whatever either side writes, sorts, adds or removes, the other keeps what
 // it held, and two tables are equal when their cells are.
 TEST(GridTable, ACopyIsIndependentOfItsOriginal) {
@@ -156,9 +164,7 @@ TEST(GridTable, ACopyIsIndependentOfItsOriginal) {
         {"remove", [](Grid& g) { g.removeRow(1); }},
         {"rows", [](Grid& g) { g.setRows(2); g.setRows(4); }},
     };
-    Grid original(4, 2);
-    for (int row = 1; row < 4; ++row) original.setText(row, 0, std::string(1, static_cast<char>('a' + row)));
-    original.setNumber(1, 1, 3); original.setNumber(2, 1, 1); original.setNumber(3, 1, 2);
+    const Grid original = threeLettersAndNumbers();
     for (const Case& c : cases) {
         for (bool changeTheCopy : {true, false}) {
             Grid kept = original;
@@ -207,9 +213,7 @@ TEST(GridTable, ACopySharesOnlyTheRowsNeitherSideChanged) {
         {"remove", [](Grid& g) { g.removeRow(1); }, {true, false, false, false}},
         {"add", [](Grid& g) { g.addRow({"d", "4"}); }, {true, true, true, true, false}},
     };
-    Grid original(4, 2);
-    for (int row = 1; row < 4; ++row) original.setText(row, 0, std::string(1, static_cast<char>('a' + row)));
-    original.setNumber(1, 1, 3); original.setNumber(2, 1, 1); original.setNumber(3, 1, 2);
+    const Grid original = threeLettersAndNumbers();
     for (const Case& c : cases) {
         for (bool changeTheCopy : {true, false}) {
             Grid kept = original;
