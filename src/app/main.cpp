@@ -22,8 +22,8 @@
 namespace {
 
 // "--screenshots DIR": starts a new game with a fixed seed and name, saves the new-game dialog, the
-// main window in both layouts and the monthly report's pages as pictures for the documentation, and
-// quits.
+// main window after its first month in both layouts and the monthly report's pages as pictures for
+// the documentation, and quits.
 std::optional<QString> screenshotFolder(const QStringList& arguments) {
     const qsizetype at = arguments.indexOf("--screenshots");
     if (at < 0 || at + 1 >= arguments.size()) return std::nullopt;
@@ -69,6 +69,8 @@ void takeScreenshots(gh::ui::NewGameDialog& dialog, gh::ui::MainWindow& window, 
         saveShot(dialog, folder, "new-game-dialog.png");
         dialog.newGameButton()->click();
         QTimer::singleShot(300, &window, [&window, folder, &game] {
+            // The window as a player sees it once a month has been played and its report closed.
+            window.nextMonthButton()->click();
             saveShot(window, folder, "main-window-1024x768.png");
             window.applyLayout(gh::ui::ScreenLayout::Small800x600);
             QTimer::singleShot(300, &window, [&window, folder, &game] {
@@ -103,7 +105,9 @@ int main(int argc, char** argv) {
     gh::startUp(game);
 
     gh::ui::QtTurnHost host(nullptr, &sound, &music);
-    gh::ui::MainWindow window(game, &host);
+    // The pictures' month answers its questions without windows, so nothing waits for a player.
+    gh::ScriptedTurnHost pictureHost;
+    gh::ui::MainWindow window(game, shots ? static_cast<gh::TurnHost*>(&pictureHost) : &host);
     host.setOwner(&window);
 
     gh::ui::NewGameDialog dialog(game, shots ? nullptr : &music);
