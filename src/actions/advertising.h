@@ -14,4 +14,10 @@ std::string showAdModel(Game& game, int selected);
 void setAdFineBar(Game& game, int selected, std::int64_t value);    // the inner bar, by 1
 void setAdCoarseBar(Game& game, int selected, std::int64_t value);  // the outer bar, by 10
 
+// The panel as the picked car stands now, after a month, an automatic department or the car frame
+// changed it: its figures, its budget's text and the bars at the budget, written back into no car.
+// With no car picked (or one the list no longer names) the figures and the label are empty and the
+// bars stay where they are.
+void followPickedAdModel(Game& game, int selected);
+
 }  // namespace gh

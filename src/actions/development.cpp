@@ -138,6 +138,13 @@ void showModelChangeInfo(Game& game, std::string_view name) {
     }
 }
 
+void followModelChangePick(Game& game, std::string_view name) {
+    Grid& shown = game.modelChangeInfo;
+    if (shown.cols() > 1)
+        for (int line = 0; line < shown.rows(); ++line) shown.setText(line, 1, "");
+    if (!name.empty()) showModelChangeInfo(game, name);
+}
+
 ModelChangeOutcome startModelChange(Game& game, const std::string& name, const Confirm& confirm) {
     ModelChangeOutcome outcome;
     if (name.empty()) {

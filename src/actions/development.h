@@ -77,6 +77,9 @@ NewCarOutcome startNewCar(Game& game, const NewCarPanel& panel, const std::strin
 
 // The info grid shows the figures of the player's model of this name; no such model leaves it.
 void showModelChangeInfo(Game& game, std::string_view name);
+// The info grid as the picked model stands now; with no model picked ("") or none of that name
+// left, it is empty.
+void followModelChangePick(Game& game, std::string_view name);
 
 // "モデルチェンジ" for the model chosen in the candidate list ("" when none is chosen). The outcome
 // says when the list's selection is to be cleared.

@@ -107,4 +107,10 @@ void showStaffMember(Game& game, int selected) {
     }
 }
 
+void followPickedStaff(Game& game, int selected) {
+    game.panel.selectedStaffAbility.clear();
+    game.panel.selectedStaffSalary.clear();
+    showStaffMember(game, selected);
+}
+
 }  // namespace gh

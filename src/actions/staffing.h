@@ -24,5 +24,8 @@ std::string dismissStaff(Game& game, int selected);
 
 // A pick in the dismissal list shows that person's ability and salary.
 void showStaffMember(Game& game, int selected);
+// The labels as the picked person stands now (the last staff row of his name); with nobody picked,
+// or a name without a staff row, they are empty.
+void followPickedStaff(Game& game, int selected);
 
 }  // namespace gh

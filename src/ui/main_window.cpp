@@ -11,7 +11,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "actions/advertising.h"
 #include "actions/car_info.h"
+#include "actions/development.h"
+#include "actions/staffing.h"
 #include "core/game.h"
 #include "ui/fitted_text.h"
 #include "ui/grid_view.h"
@@ -313,10 +316,13 @@ void MainWindow::refresh() {
     setFittedText(marketSize_, qs(panel.marketSizeDisplay));
     setFittedText(gameYears_, qs(panel.gameYearsDisplay));
     setFittedText(yearsLeft_, qs(panel.yearsLeftDisplay));
+    mirrorList(panels_->unassignedStaffList(), game_.unassignedStaffCopy);
+    mirrorList(panels_->adModelList(), game_.adModelList);
+    dropStoppedCarsFromModelChangeList();
+    followPanelPicks();
     panels_->refresh(game_);
     showNewCarPanel();
     mirrorList(ownModels_, game_.ownModelList);
-    dropStoppedCarsFromModelChangeList();
     // The car panel shows the picked car as it is now (a month, an automatic department or another
     // panel may have changed it), and nothing without a pick.
     followPickedCar(game_, pickedRow(ownModels_));
@@ -332,6 +338,16 @@ void MainWindow::refresh() {
         else
             carInfo->clearCellBackground(0, col);
     }
+}
+
+void MainWindow::followPanelPicks() {
+    followPickedStaff(game_, pickedRow(panels_->unassignedStaffList()));
+    const QListWidget* candidates = panels_->modelChangeCandidateList();
+    const int candidate = pickedRow(candidates);
+    followModelChangePick(game_, candidate >= 0 ? candidates->item(candidate)->text().toStdString() : std::string());
+    const int ad = pickedRow(panels_->adModelList());
+    if (ad >= 0 || adPanelHoldsFigures_) followPickedAdModel(game_, ad);
+    adPanelHoldsFigures_ = ad >= 0;
 }
 
 void MainWindow::dropStoppedCarsFromModelChangeList() {

@@ -124,6 +124,9 @@ private:
     // The model-change list keeps its own choice and order of cars; a car no longer in the table
     // leaves it, and the other items keep their pick, which names the car itself.
     void dropStoppedCarsFromModelChangeList();
+    // The advertising, model-change and dismissal panels show their list's picked row as it stands
+    // now, and no figures when the list holds no pick.
+    void followPanelPicks();
     // A pick in the car list picks the same car in the model-change list, when that list offers it.
     void followInModelChangeList(const QListWidgetItem* picked);
     void refreshCompanyFilterNames();
@@ -162,6 +165,10 @@ private:
     std::function<void(const QString&)> tell_;
     std::function<bool(const QString&)> ask_;
     std::unique_ptr<GameFileDialogs> files_;
+    // The advertising panel still shows a car's figures (a pick's, or those of the start, a month or
+    // a game before) that go once its list is seen without a pick. Its bars, moved with no car
+    // picked, write their value into the label, and that value stays.
+    bool adPanelHoldsFigures_ = true;
 
     std::array<QToolButton*, 17> toolbar_{};
     std::unique_ptr<DepartmentPanels> panels_;

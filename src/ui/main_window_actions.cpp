@@ -64,8 +64,7 @@ void MainWindow::wirePlayerActions() {
     QListWidget* staff = panels_->unassignedStaffList();
     connect(staff, &QListWidget::itemSelectionChanged, this, [this, staff] {
         const int row = pickedRow(staff);
-        if (row < 0) return;
-        showStaffMember(game_, row);
+        if (row >= 0) showStaffMember(game_, row);
         refresh();
     });
 
@@ -124,7 +123,10 @@ void MainWindow::wirePlayerActions() {
     QListWidget* adModels = panels_->adModelList();
     connect(adModels, &QListWidget::itemSelectionChanged, this, [this, adModels] {
         const int row = pickedRow(adModels);
-        if (row >= 0) after(showAdModel(game_, row));
+        if (row >= 0)
+            after(showAdModel(game_, row));
+        else
+            refresh();
     });
     struct AdBar {
         QScrollBar* bar;
@@ -216,7 +218,7 @@ void MainWindow::dismissStaff() {
     const Prompt prompt = dismissalPrompt(game_, picked);
     if (prompt.kind != Prompt::Kind::Ask || !ask(QString::fromStdString(prompt.text))) return;
     const std::string answer = gh::dismissStaff(game_, picked);
-    // After a dismissal no name is picked; the figures of the dismissed person stay.
+    // After a dismissal no name is picked, and the panel shows nobody's figures.
     {
         const QSignalBlocker blocker(list);
         list->clearSelection();

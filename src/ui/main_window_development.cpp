@@ -78,7 +78,10 @@ void MainWindow::wireDevelopmentAndLists() {
     connect(candidates, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { pickOwnModel(item->text().toStdString()); });
     connect(candidates, &QListWidget::itemSelectionChanged, this, [this, candidates] {
         const int row = pickedRow(candidates);
-        if (row < 0) return;
+        if (row < 0) {
+            refresh();
+            return;
+        }
         const std::string name = candidates->item(row)->text().toStdString();
         showModelChangeInfo(game_, name);
         refresh();

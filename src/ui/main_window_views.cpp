@@ -46,7 +46,7 @@ void MainWindow::pressToolbarButton(int index) {
             showView({Panel::Fire}, ownDepartment);
             rebuildUnassignedCopy(game_);
             {
-                // A rebuilt list has no selection; the figures of the person picked before stay.
+                // A rebuilt list has no selection, and the panel then shows nobody's figures.
                 QListWidget* list = panels_->unassignedStaffList();
                 const QSignalBlocker blocker(list);
                 list->clear();
@@ -117,18 +117,25 @@ void MainWindow::refreshCompanyFilterNames() {
 
 void MainWindow::rebuildAdModelList() {
     gh::rebuildAdModelList(game_);
-    // A rebuilt list has no selection; the figures of the car picked before stay.
+    // A rebuilt list has no selection, and the panel then shows no car.
     QListWidget* list = panels_->adModelList();
-    const QSignalBlocker blocker(list);
-    list->clear();
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+    }
+    adPanelHoldsFigures_ = true;
     refresh();
 }
 
 void MainWindow::rebuildModelChangeCandidates() {
     QListWidget* list = panels_->modelChangeCandidateList();
-    const QSignalBlocker blocker(list);
-    list->clear();
-    for (const std::string& name : modelChangeCandidates(game_)) list->addItem(QString::fromStdString(name));
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        for (const std::string& name : modelChangeCandidates(game_)) list->addItem(QString::fromStdString(name));
+    }
+    // With no model picked the panel shows none.
+    refresh();
 }
 
 void MainWindow::fillWithOwnModels(QListWidget* list) {
@@ -159,6 +166,7 @@ void MainWindow::openSavedGame() {
         // own again when the player next opens it.
         for (QListWidget* list : {ownModels_, panels_->adModelList(), panels_->unassignedStaffList()}) clearList(list);
         fillWithOwnModels(panels_->modelChangeCandidateList());
+        adPanelHoldsFigures_ = true;
         refresh();
         nextMonth_->setEnabled(true);
         save_->setEnabled(true);
@@ -219,6 +227,8 @@ void MainWindow::playNextMonth() {
         // is the view. The player keeps the window.
         tell(QString::fromStdString(error.what()));
     }
+    // The month may have changed every car: the advertising panel keeps figures only for a pick.
+    adPanelHoldsFigures_ = true;
     refresh();
     nextMonth_->setEnabled(true);
     // While the month played, the disabled button handed the focus on and a list took it, which

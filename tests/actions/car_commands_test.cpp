@@ -195,6 +195,36 @@ TEST(Advertising, APickBringsBothBarsAndTheLabelToTheBudget) {
     EXPECT_EQ(game.modelTable(PlayerCompany).text(2, model::AdBudget), "34");
 }
 
+// After a month or the car frame changed the picked car, the panel and the bars show it as it is
+// now and write nothing back; without a pick the figures and the label are empty.
+TEST(Advertising, ThePanelFollowsThePickedCarAsItIsNow) {
+    struct Case { const char* what; int selected; std::string budget; int bars; };
+    for (const Case& c : {Case{"picked", 1, "3", 3}, Case{"picked beyond the bars' reach", 1, "40000", 32767},
+                          Case{"nothing picked", -1, "3", 25}, Case{"beyond the list", 5, "3", 25}}) {
+        Game game = test::newGame(3);
+        addOwnCar(game, "Beta", "0.5", "200", "25");
+        rebuildAdModelList(game);
+        showAdModel(game, 1);
+        Grid& own = game.modelTable(PlayerCompany);
+        own.setText(2, model::AdBudget, c.budget);  // an automatic department changed it since
+        own.setText(2, model::AnnualUnits, "1234");  // and a month sold cars
+        const Grid before = own;
+        followPickedAdModel(game, c.selected);
+        EXPECT_EQ(own, before) << c.what << ": nothing is written back";
+        EXPECT_EQ(game.panelControls.adFine.value(), c.bars) << c.what;
+        EXPECT_EQ(game.panelControls.adCoarse.value(), c.bars) << c.what;
+        if (c.selected != 1) {
+            EXPECT_EQ(game.panel.selectedModelAdSpend, "") << c.what;
+            for (int row = 0; row < game.adInfo.rows(); ++row) EXPECT_EQ(game.adInfo.text(row, 1), "") << c.what << " " << row;
+            continue;
+        }
+        EXPECT_EQ(game.panel.selectedModelAdSpend, c.budget) << c.what;
+        EXPECT_EQ(game.adInfo.text(0, 1), "1234") << c.what;
+        setAdFineBar(game, 1, movedBarValue(game.panelControls.adFine, BarMove::ArrowLess));
+        EXPECT_EQ(own.text(2, model::AdBudget), std::to_string(c.bars - 1)) << c.what << ": a move steps from the budget shown";
+    }
+}
+
 TEST(Advertising, BarsMovedWithoutAPickOrBeyondTheirReachLeaveTheBudgets) {
     Game game = test::newGame(3);
     addOwnCar(game, "Beta", "0.5", "200", "40000");

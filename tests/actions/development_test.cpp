@@ -240,6 +240,25 @@ TEST(ModelChange, InfoGridShowsTheChosenModelsFigures) {
     EXPECT_EQ(f.game.modelChangeInfo.text(0, 1), "1200") << "an unknown name leaves the grid";
 }
 
+// The grid follows the picked model as it is now, and is empty without a pick or once no model
+// bears the name.
+TEST(ModelChange, InfoGridFollowsThePickedModelAsItIsNow) {
+    struct Case { const char* what; bool picked; std::string name; };
+    DevelopmentFixture start;
+    const std::string name = start.models().text(1, model::ModelName);
+    for (const Case& c : {Case{"picked", true, name}, Case{"nothing picked", false, ""}, Case{"no model of the name", false, "幻の車"}}) {
+        DevelopmentFixture f;
+        showModelChangeInfo(f.game, name);
+        f.models().setText(1, model::AnnualUnits, "1234");  // a month sold cars
+        const Grid before = f.models();
+        followModelChangePick(f.game, c.name);
+        EXPECT_EQ(f.models(), before) << c.what;
+        EXPECT_EQ(f.game.modelChangeInfo.text(0, 1), c.picked ? "1234" : "") << c.what;
+        for (int line = 1; line < 6; ++line)
+            EXPECT_EQ(f.game.modelChangeInfo.text(line, 1).empty(), !c.picked) << c.what << " " << line;
+    }
+}
+
 // The whole way of a new car: started between two months, on sale in the (M + 1)-th month after,
 // its manager back among the candidates and the post left as the player filled it meanwhile.
 TEST(NewCar, GoesOnSaleInTheMonthItsProjectIsDue) {

@@ -115,6 +115,23 @@ TEST(Dismissal, APickWithoutAStaffRowLeavesTheFiguresShown) {
     EXPECT_EQ(game.panel.selectedStaffSalary, "12");
 }
 
+// The labels follow the picked person as he is now, and are empty without a pick or a staff row.
+TEST(Dismissal, TheLabelsFollowThePickedPersonAsHeIsNow) {
+    struct Case { const char* what; int selected; bool shown; };
+    for (const Case& c : {Case{"picked", 1, true}, Case{"nobody picked", -1, false}, Case{"a name without a staff row", 2, false}}) {
+        Game game = test::newGame(7);
+        ASSERT_GE(game.unassignedStaffCopy.size(), 3u);
+        game.unassignedStaffCopy[2] = "誰でもない";
+        showStaffMember(game, 1);
+        Grid& staff = game.staffList(PlayerCompany);
+        for (int row = 1; row < staff.rows(); ++row)
+            if (staff.text(row, person::PersonName) == game.unassignedStaffCopy[1]) staff.setText(row, person::Ability, "99");
+        followPickedStaff(game, c.selected);
+        EXPECT_EQ(game.panel.selectedStaffAbility, c.shown ? "99" : "") << c.what;
+        EXPECT_EQ(game.panel.selectedStaffSalary.empty(), !c.shown) << c.what;
+    }
+}
+
 TEST(Hiring, AFullUnassignedListTakesNobodyMore) {
     Game game = test::newGame(7);
     game.unassignedStaff.assign(UnassignedStaffLimit, "社員");

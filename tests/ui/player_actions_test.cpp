@@ -144,7 +144,8 @@ private slots:
         window.pressToolbarButton(2);
         QCOMPARE(list->count(), 1);
         QVERIFY(list->selectedItems().isEmpty());
-        QCOMPARE(game.panel.selectedStaffAbility, ability);
+        QCOMPARE(game.panel.selectedStaffAbility, std::string());
+        QVERIFY(!ability.empty());
         game.unassignedStaff.push_back(game.staffList(PlayerCompany).text(1, person::PersonName));
         window.pressToolbarButton(2);
         QTest::mouseClick(window.panels().widgets().dismiss, Qt::LeftButton);
@@ -475,6 +476,77 @@ private slots:
         w.adCoarse->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(game.modelTable(PlayerCompany).text(2, model::AdBudget), std::string("35"));
         QCOMPARE(w.adFine->value(), 35);
+    }
+
+    // The advertising, model-change and dismissal panels show their list's pick as it stands now,
+    // through a month that changes it, and nothing once their list has lost the pick; the bars then
+    // change no car, and a press fills the panel again.
+    void theDepartmentPanelsShowOnlyTheirPick() {
+        struct Case {
+            const char* what;
+            std::function<void(Game&, MainWindow&)> event;
+            bool adPickStays;
+        };
+        const Case cases[] = {
+            {"a month that changes the picked car",
+             [](Game& game, MainWindow& window) {
+                 game.autoSwitch[static_cast<int>(Department::Advertising)] = true;
+                 window.refresh();
+                 QTest::mouseClick(window.nextMonthButton(), Qt::LeftButton);
+             },
+             true},
+            {"every panel opened again",
+             [](Game&, MainWindow& window) {
+                 for (int button : {2, 5, 7}) window.pressToolbarButton(button);
+             },
+             false},
+            {"a car added that refills the lists",
+             [](Game& game, MainWindow& window) {
+                 addCar(game, "Gamma", "35");
+                 game.adModelList = game.ownModelList;
+                 window.refresh();
+             },
+             false},
+            {"the picked person dismissed",
+             [](Game&, MainWindow& window) { QTest::mouseClick(window.panels().widgets().dismiss, Qt::LeftButton); },
+             true},
+        };
+        for (const Case& c : cases) {
+            Game game = newGame();
+            addCar(game, "Beta", "25");
+            ScriptedTurnHost host;
+            MainWindow window(game, &host);
+            QStringList told;
+            window.setMessenger([&](const QString& m) { told << m; });
+            window.setQuestioner([](const QString&) { return true; });
+            QCOMPARE(test::departmentPanelFault(game, window), QString());
+            const DepartmentPanels& panels = window.panels();
+            window.pressToolbarButton(2);
+            press(panels.unassignedStaffList(), 1);
+            window.pressToolbarButton(7);
+            QVERIFY2(panels.modelChangeCandidateList()->count() > 0, c.what);
+            press(panels.modelChangeCandidateList(), 0);
+            window.pressToolbarButton(5);
+            press(panels.adModelList(), 1);
+            QVERIFY2(!game.panel.selectedStaffAbility.empty(), c.what);
+            QCOMPARE(test::departmentPanelFault(game, window), QString());
+
+            c.event(game, window);
+            QVERIFY2(told.isEmpty(), qPrintable(told.join("\n")));
+            QVERIFY2(test::departmentPanelFault(game, window).isEmpty(),
+                     qPrintable(QString(c.what) + ": " + test::departmentPanelFault(game, window)));
+            QCOMPARE(pickOf(panels.adModelList()) >= 0, c.adPickStays);
+            if (!c.adPickStays) {
+                QCOMPARE(game.panel.selectedModelAdSpend, std::string());
+                const Grid before = game.modelTable(PlayerCompany);
+                panels.widgets().adCoarse->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                QVERIFY2(game.modelTable(PlayerCompany) == before, c.what);
+                press(panels.adModelList(), 0);
+                QVERIFY2(!game.panel.selectedModelAdSpend.empty(), c.what);
+            }
+            QVERIFY2(test::departmentPanelFault(game, window).isEmpty(),
+                     qPrintable(QString(c.what) + ": " + test::departmentPanelFault(game, window)));
+        }
     }
 
     void automationSwitchFollowsTheClick() {

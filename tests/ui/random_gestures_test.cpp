@@ -1,9 +1,9 @@
 // A seeded stream of random gestures through the real window, in both layouts: views, presses and
 // keys in the lists, arrows and bars, hiring and dismissal, new cars and model changes, managers,
 // talent, shares, automation, save, open and the next month. After every gesture nothing has been
-// thrown, the car panel shows only the picked car as it is now, every list holds what the game
-// holds, and a saved file reads back to the same bytes. A failing seed prints the gestures that led
-// to it. GESTURE_SEEDS (comma-separated) runs other seeds than the two of every build.
+// thrown, the car panel and the advertising, model-change and dismissal panels show only their
+// picked rows as they are now, every list holds what the game holds, and a saved file reads back to
+// the same bytes. A failing seed prints the gestures that led to it. GESTURE_SEEDS (comma-separated) runs other seeds than the two of every build.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -114,6 +114,7 @@ public:
         if (over()) return {};
         if (QString fault = test::carPanelFault(game_, *window_); !fault.isEmpty()) return "car panel: " + fault;
         if (QString fault = test::listFault(game_, *window_); !fault.isEmpty()) return fault;
+        if (QString fault = test::departmentPanelFault(game_, *window_); !fault.isEmpty()) return "department panel: " + fault;
         return savedFault_;
     }
 

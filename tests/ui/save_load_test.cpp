@@ -258,9 +258,10 @@ private slots:
         for (auto [shown, atStart] : {std::pair{&game.carInfo, &start.carInfo}, std::pair{&game.adInfo, &start.adInfo},
                                       std::pair{&game.modelChangeInfo, &start.modelChangeInfo}})
             QVERIFY(column(*shown, 1) == column(*atStart, 1));
-        QCOMPARE(game.panel.selectedModelAdSpend, start.panel.selectedModelAdSpend);
-        QCOMPARE(game.panel.selectedStaffAbility, start.panel.selectedStaffAbility);
-        QCOMPARE(game.panel.selectedStaffSalary, start.panel.selectedStaffSalary);
+        // Nothing is picked, so the advertising and dismissal labels are empty.
+        QCOMPARE(game.panel.selectedModelAdSpend, std::string());
+        QCOMPARE(game.panel.selectedStaffAbility, std::string());
+        QCOMPARE(game.panel.selectedStaffSalary, std::string());
         QCOMPARE(game.panelControls.price.value(), start.panelControls.price.value());
 
         // Arrows and bars without a pick change no car.
