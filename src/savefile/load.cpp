@@ -345,7 +345,6 @@ std::string loadFailure(const std::string& path, const std::string& reason) {
     return "「" + path + "」を読み込めませんでした。\n" + reason;
 }
 
-
 }  // namespace
 
 // The loaded game is built aside, displays included, and takes the running game's place only when

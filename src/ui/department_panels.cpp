@@ -446,8 +446,6 @@ void mirrorFilter(QListWidget* list, const FilterList& filter) {
 
 void DepartmentPanels::refresh(const Game& game) {
     for (const DashboardLabel& shown : dashboardLabels_) setFittedText(shown.label, QString::fromStdString(game.panel.*shown.field));
-    mirrorList(unassignedStaff_, game.unassignedStaffCopy);
-    mirrorList(adModels_, game.adModelList);
     const PanelControls& controls = game.panelControls;
     const std::pair<QScrollBar*, const ScrollBarValue*> bars[] = {
         {widgets_.brandCoarse, &controls.brandCoarse}, {widgets_.brandFine, &controls.brandFine},

@@ -95,7 +95,9 @@ public:
     QListWidget* categoryFilterList() const { return categoryFilter_; }
     const PanelWidgets& widgets() const { return widgets_; }
 
-    // Mirrors the player's panel and the lists that follow the engine's tables.
+    // Mirrors the player's panel, its bars, the automation and the filter lists. The staff and
+    // advertising lists are the window's to mirror: their picks decide what the labels show, so
+    // they are mirrored before this runs.
     void refresh(const Game& game);
 
 private:

@@ -12,8 +12,6 @@ namespace {
 constexpr const char* DrawnSize = "drawnPointSize";
 // The width the label had when its text was last fitted.
 constexpr const char* FittedWidth = "fittedWidth";
-// Below this a Japanese face is no longer read at a glance; a text that would need less is cut.
-constexpr qreal SmallestPoints = 6;
 
 // The width the text may take: the label's inside, less the indent a framed label keeps.
 qreal roomFor(const QLabel* label, const QFont& font) {
@@ -41,7 +39,8 @@ void setFittedText(QLabel* label, const QString& text) {
     }
     QFont font = label->font();
     font.setPointSizeF(drawn.toReal());
-    while (!fits(label, font, text) && font.pointSizeF() - 0.5 >= SmallestPoints) font.setPointSizeF(font.pointSizeF() - 0.5);
+    while (!fits(label, font, text) && font.pointSizeF() - FaceStep >= SmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - FaceStep);
     if (label->font() != font) label->setFont(font);
     label->setText(text);
     label->setProperty(FittedWidth, label->width());

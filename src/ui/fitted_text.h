@@ -7,6 +7,12 @@ class QLabel;
 
 namespace gh::ui {
 
+// A text too long for its place is drawn smaller by this step, down to the smallest size of a
+// Japanese face that is still read at a glance; a text that would need less is cut. Labels and
+// grid columns follow the same rule.
+constexpr qreal FaceStep = 0.5;
+constexpr qreal SmallestPoints = 6;
+
 // Sets the text in the label's own size, or in the largest smaller size that holds it whole.
 void setFittedText(QLabel* label, const QString& text);
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "ui/fitted_text.h"
 #include "ui/twips.h"
 
 namespace gh::ui {
@@ -21,10 +22,6 @@ constexpr int DefaultColumnTwips = 900;
 constexpr int DefaultRowTwips = 225;
 // The measured texts kept at most; a long game writes new figures every month.
 constexpr qsizetype MeasuredTextsKept = 16384;
-// A text too long for any room its grid can give is drawn smaller by this step, down to the
-// smallest face that is still read at a glance.
-constexpr qreal FaceStep = 0.5;
-constexpr qreal SmallestPoints = 6;
 
 bool isFiller(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar('-'); });
@@ -279,17 +276,12 @@ int GridView::columnTextWidth(int col) const {
 int GridView::columnTextWidth(int col, qreal points) {
     QFont face = font();
     face.setPointSizeF(points);
-    const QFontMetricsF metrics(face);
     const QString key = QString::number(points) + QChar(0x1f);
     int widest = 0;
     for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r) {
         const QTableWidgetItem* cell = item(r, col);
         if (!cell || textWidth(cell->text()) == 0) continue;
-        int& width = measured_[key + cell->text()];
-        if (width == 0)
-            for (QStringView line : QStringView(cell->text()).split(QChar('\n')))
-                width = std::max(width, static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()))));
-        widest = std::max(widest, width);
+        widest = std::max(widest, measure(key + cell->text(), face, cell->text()));
     }
     return widest;
 }
@@ -320,13 +312,17 @@ void GridView::applyColumnFace(int col, QTableWidgetItem* cell) const {
 int GridView::textWidth(const QString& text) {
     // A run of hyphens stands for "no figure" and fills whatever room its column has.
     if (text.isEmpty() || isFiller(text)) return 0;
-    if (auto known = measured_.constFind(text); known != measured_.constEnd()) return *known;
+    return measure(text, font(), text);
+}
+
+int GridView::measure(const QString& key, const QFont& face, const QString& text) {
+    if (auto known = measured_.constFind(key); known != measured_.constEnd()) return *known;
     if (measured_.size() >= MeasuredTextsKept) measured_.clear();
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(face);
     int widest = 0;
     for (QStringView line : QStringView(text).split(QChar('\n')))
         widest = std::max(widest, static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()))));
-    measured_.insert(text, widest);
+    measured_.insert(key, widest);
     return widest;
 }
 

@@ -66,6 +66,8 @@ private:
     void fitColumnsToText();
     // The widest line of a cell's text in the grid's face, without margins; a filler needs none.
     int textWidth(const QString& text);
+    // The widest line of `text` in `face`, measured once and kept under `key`.
+    int measure(const QString& key, const QFont& face, const QString& text);
     // Keeps the widths of the cells up to date as the row and column counts change; every cell
     // outside the table counts as empty.
     void resizeNeeds(int rows, int cols);
@@ -96,8 +98,8 @@ private:
     std::vector<int> cellNeeds_;  // row-major, needRows_ x needCols_
     int needRows_ = 0, needCols_ = 0;
     std::vector<std::map<int, int>> columnNeeds_;
-    // Widths of texts already measured in the grid's face: names and figures recur across rows
-    // and months.
+    // Widths of texts already measured, in the grid's face by the text itself and in a smaller one
+    // by its size and the text: names and figures recur across rows and months.
     QHash<QString, int> measured_;
     // The table as it was last shown; its rows are shared with the game's until the game writes one.
     std::optional<Grid> shown_;
