@@ -37,7 +37,7 @@ void Grid::setNumber(int row, int col, double value) { setText(row, col, cellTex
 void Grid::addRow(std::vector<std::string> cells) {
     if (cells.size() > static_cast<std::size_t>(cols_)) throw std::out_of_range("row has more cells than the grid has columns");
     cells.resize(cols_);
-    table_.push_back(std::make_shared<Row>(std::move(cells)));
+    table_.emplace_back(std::move(cells));
     ++rows_;
 }
 
@@ -49,10 +49,9 @@ void Grid::removeRow(int row) {
 
 void Grid::setRows(int rows) {
     if (rows < 0) throw std::out_of_range("negative row count");
-    const std::size_t before = table_.size();
-    table_.resize(static_cast<std::size_t>(rows));
-    for (std::size_t row = before; row < table_.size(); ++row)
-        table_[row] = std::make_shared<Row>(static_cast<std::size_t>(cols_));
+    if (static_cast<std::size_t>(rows) < table_.size()) table_.erase(table_.begin() + rows, table_.end());
+    table_.reserve(static_cast<std::size_t>(rows));
+    while (table_.size() < static_cast<std::size_t>(rows)) table_.emplace_back(Row(static_cast<std::size_t>(cols_)));
     rows_ = rows;
 }
 

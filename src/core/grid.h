@@ -2,10 +2,10 @@
 // A table of text cells addressed by row and column. The world is defined, displayed and saved as
 // decimal text, so every game table is one of these; numbers are read strictly and written in the
 // game's one number form (numtext.h).
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gh {
@@ -68,13 +68,26 @@ public:
         constexpr int LookAhead = 64;
         int next = first;
         for (int row = first; row < rows_; ++row) {
+            if (next < earlier.rows_ && earlier.table_[next] == table_[row]) {
+                ++next;
+                continue;
+            }
+            // Written in place, when the row after it lines up: no need to look further.
+            if (row + 1 < rows_ && next + 1 < earlier.rows_ && earlier.table_[next + 1] == table_[row + 1]) {
+                visit(row);
+                ++next;
+                continue;
+            }
             int found = -1;
             for (int k = next; k < earlier.rows_ && k < next + LookAhead && found < 0; ++k)
                 if (earlier.table_[k] == table_[row]) found = k;
-            if (found >= 0)
+            if (found >= 0) {
                 next = found + 1;
-            else
+            } else {
+                // Most likely written in place: the next row lines up with the one after it again.
                 visit(row);
+                ++next;
+            }
         }
     }
 
@@ -91,8 +104,37 @@ private:
     using Row = std::vector<std::string>;
     // A copy of a grid shares its rows until one of the two writes a cell, and only that row is then
     // copied: the turn keeps the game as it stood before the press, and a copy of the 10001-row pool
-    // would cost more than the month itself.
-    using SharedRow = std::shared_ptr<Row>;
+    // would cost more than the month itself. A game lives on one thread, so the count of a row's
+    // holders is a plain number: a shared pointer's atomic count would be paid for every row of
+    // every table at each copy and again when the copy goes.
+    class SharedRow {
+    public:
+        explicit SharedRow(Row cells) : held_(new Held{1, std::move(cells)}) {}
+        SharedRow(const SharedRow& other) noexcept : held_(other.held_) { ++held_->holders; }
+        SharedRow(SharedRow&& other) noexcept : held_(other.held_) { other.held_ = nullptr; }
+        SharedRow& operator=(SharedRow other) noexcept {
+            std::swap(held_, other.held_);
+            return *this;
+        }
+        ~SharedRow() {
+            if (held_ && --held_->holders == 0) delete held_;
+        }
+        const Row& operator*() const { return held_->cells; }
+        // The cells to write: a row that other grids hold too is copied first.
+        Row& own() {
+            if (held_->holders > 1) *this = SharedRow(held_->cells);
+            return held_->cells;
+        }
+        // The very same row, not merely equal cells.
+        bool operator==(const SharedRow& other) const { return held_ == other.held_; }
+
+    private:
+        struct Held {
+            long holders;
+            Row cells;
+        };
+        Held* held_;
+    };
 
     void check(int row, int col) const {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
@@ -105,9 +147,7 @@ private:
     }
     std::string& cell(int row, int col) {
         check(row, col);
-        SharedRow& shared = table_[row];
-        if (shared.use_count() > 1) shared = std::make_shared<Row>(*shared);
-        return (*shared)[col];
+        return table_[row].own()[col];
     }
 
     int rows_ = 0;

@@ -23,6 +23,10 @@ constexpr int DefaultRowTwips = 225;
 // The measured texts kept at most; a long game writes new figures every month.
 constexpr qsizetype MeasuredTextsKept = 16384;
 
+// The characters of the game's number texts ("-1.5E+15", "2000").
+constexpr char16_t FigureCharacters[] = u"0123456789.-+E";
+constexpr qsizetype FigureCharacterCount = std::size(FigureCharacters) - 1;
+
 bool isFiller(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar('-'); });
 }
@@ -315,8 +319,36 @@ int GridView::textWidth(const QString& text) {
     return measure(text, font(), text);
 }
 
+std::optional<int> GridView::figureWidth(const QFont& face, const QString& text) {
+    const QStringView figures(FigureCharacters, FigureCharacterCount);
+    auto known = figureAdvances_.find(face.pointSizeF());
+    if (known == figureAdvances_.end()) {
+        // A face that kerns or joins these characters is measured text by text, as any other.
+        const QFontMetricsF metrics(face);
+        std::vector<qreal> widths;
+        for (QChar c : figures) widths.push_back(metrics.horizontalAdvance(c));
+        bool sideBySide = true;
+        for (QStringView sample : {u"0123456789", u"-1.5E+15", u"1E-05", u"+-.E"}) {
+            qreal sum = 0;
+            for (QChar c : sample) sum += widths[static_cast<std::size_t>(figures.indexOf(c))];
+            sideBySide = sideBySide && std::ceil(sum) == std::ceil(metrics.horizontalAdvance(sample.toString()));
+        }
+        known = figureAdvances_.emplace(face.pointSizeF(), sideBySide ? std::optional(std::move(widths)) : std::nullopt).first;
+    }
+    if (!known->second) return std::nullopt;
+    qreal sum = 0;
+    for (QChar c : text) {
+        const qsizetype at = figures.indexOf(c);
+        if (at < 0) return std::nullopt;
+        sum += (*known->second)[static_cast<std::size_t>(at)];
+    }
+    return static_cast<int>(std::ceil(sum));
+}
+
 int GridView::measure(const QString& key, const QFont& face, const QString& text) {
     if (auto known = measured_.constFind(key); known != measured_.constEnd()) return *known;
+    // A month writes thousands of new figures; adding up their characters spares shaping each.
+    if (const std::optional<int> width = figureWidth(face, text)) return *width;
     if (measured_.size() >= MeasuredTextsKept) measured_.clear();
     const QFontMetricsF metrics(face);
     int widest = 0;
@@ -362,6 +394,7 @@ void GridView::resizeNeeds(int rows, int cols) {
 
 void GridView::measureAgain() {
     measured_.clear();
+    figureAdvances_.clear();
     for (int r = 0; r < needRows_; ++r)
         for (int c = 0; c < needCols_; ++c) {
             const QTableWidgetItem* cell = item(r, c);

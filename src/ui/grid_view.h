@@ -68,6 +68,9 @@ private:
     int textWidth(const QString& text);
     // The widest line of `text` in `face`, measured once and kept under `key`.
     int measure(const QString& key, const QFont& face, const QString& text);
+    // The width of a figure's text (digits, point, signs, exponent) from its characters' widths,
+    // when the face sets them side by side; nothing for any other text, or a face that does not.
+    std::optional<int> figureWidth(const QFont& face, const QString& text);
     // Keeps the widths of the cells up to date as the row and column counts change; every cell
     // outside the table counts as empty.
     void resizeNeeds(int rows, int cols);
@@ -101,6 +104,9 @@ private:
     // Widths of texts already measured, in the grid's face by the text itself and in a smaller one
     // by its size and the text: names and figures recur across rows and months.
     QHash<QString, int> measured_;
+    // The widths of a figure's characters in each size of the face the grid draws in; none for a
+    // size whose figures are not simply their characters side by side.
+    std::map<qreal, std::optional<std::vector<qreal>>> figureAdvances_;
     // The table as it was last shown; its rows are shared with the game's until the game writes one.
     std::optional<Grid> shown_;
     std::map<int, qreal> columnFaces_;
