@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
-#include <memory>
 #include <stdexcept>
 
 #include "support/model_row.h"
@@ -34,12 +33,15 @@ void startQt() {
     static int argc = 1;
     static char name[] = "gearhaven_window_bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application = [] {
+    // Left to the end of the process: destroyed among the other statics at exit, after parts of
+    // Qt it still needs, it would crash once every figure had been printed.
+    static QApplication* application = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto made = std::make_unique<QApplication>(argc, argv);
+        auto* made = new QApplication(argc, argv);
         useGameFont();
         return made;
     }();
+    (void)application;
 }
 
 // Market 3000, every department automatic, 300 months played and the player's list at 40 cars.
