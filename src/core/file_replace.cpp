@@ -132,21 +132,16 @@ std::string temporaryName(const std::string& target) {
     return folder + name + std::string(TemporaryMark) + randomLetters();
 }
 
-// Makes the folder's entries durable, so the new name survives a power cut once the caller is
-// told the file is written. A file system that cannot sync a folder (EINVAL) has nothing to do.
-int syncFolderOf(const std::string& file) {
+// The folder that holds the file, open for the sync that makes its entries durable, so the new name
+// survives a power cut once the caller is told the file is written; -1 when it cannot be opened.
+int openFolderOf(const std::string& file) {
     const std::size_t slash = file.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = 0;
-    if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
-    ::close(fd);
-    return error;
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 // Puts the temporary file in place: over the target, or only where nothing bears its name.
-int putInPlace(const std::string& temporary, const std::string& target, bool overwrite) {
+int takeName(const std::string& temporary, const std::string& target, bool overwrite) {
     if (overwrite) return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
     if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
@@ -156,39 +151,58 @@ int putInPlace(const std::string& temporary, const std::string& target, bool ove
     return 0;
 }
 
-int writeBeside(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int fd)>& write,
-                bool overwrite) {
+}  // namespace
+
+PendingFile::PendingFile(const std::string& target, std::optional<mode_t> mode,
+                         const std::function<bool(int fd)>& write)
+    : target_(target) {
     FileSizeSignalIgnored fileSizeLimitFails;
-    std::string temporary;
     int fd = -1;
     // A new file is created with 0666 so that the umask (or a folder's default ACL) gives it the
     // bits every new file of the user gets; a replacement starts private and takes the old bits.
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = temporaryName(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) return errno;
+        temporary_ = temporaryName(target);
+        fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return EEXIST;
-    int error = 0;
+    if (fd < 0) {
+        error_ = errno;
+        temporary_.clear();
+        return;
+    }
     errno = 0;
-    if ((mode && ::fchmod(fd, *mode) != 0) || !write(fd) || ::fsync(fd) != 0) error = errno ? errno : EIO;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0) error = putInPlace(temporary, target, overwrite);
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return error;
+    if ((mode && ::fchmod(fd, *mode) != 0) || !write(fd) || ::fsync(fd) != 0) error_ = errno ? errno : EIO;
+    if (::close(fd) != 0 && error_ == 0) error_ = errno;
+    if (error_ != 0) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return;
     }
-    return syncFolderOf(target);
+    folder_ = openFolderOf(target);
 }
 
-}  // namespace
+PendingFile::~PendingFile() {
+    if (!placed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+    if (folder_ >= 0) ::close(folder_);
+}
+
+int PendingFile::putInPlace(bool overwrite) {
+    if (error_ != 0) return error_;
+    if (placed_) return 0;
+    if (const int error = takeName(temporary_, target_, overwrite); error != 0) return error;
+    placed_ = true;
+    // The file is in place and reads back; a sync of the folder that fails now cannot undo that,
+    // and a file system that cannot sync a folder has nothing to do.
+    if (folder_ >= 0) ::fsync(folder_);
+    return 0;
+}
 
 int replaceFile(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int fd)>& write) {
-    return writeBeside(target, mode, write, true);
+    return PendingFile(target, mode, write).putInPlace(true);
 }
 
 int createFile(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int fd)>& write) {
-    return writeBeside(target, mode, write, false);
+    return PendingFile(target, mode, write).putInPlace(false);
 }
 
 std::string fileErrorText(int error) {

@@ -2,7 +2,8 @@
 // Replacing a file so that a failure at any point leaves the earlier one whole: the new contents go
 // to a file of their own beside the target, reach the disk, and only then take the target's name;
 // the folder is synced after the rename, so the new name is on the disk too when the caller hears
-// that the file is written. The game file and the ranking file are both written this way.
+// that the file is written. The game file and the ranking file are both written this way. Nothing
+// that can fail comes after the rename: once the file is in place the write has succeeded.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -38,13 +39,40 @@ struct WriteTarget {
 // Looks the name up once: the checks before a write and the write itself use the path it gives.
 WriteTarget resolveWriteTarget(const std::string& name);
 
-// Creates a temporary file beside the target, lets `write` fill it, syncs it and renames it over
-// the target. `mode` is the permission bits to give it (an existing file's, which a replacement
-// keeps); without one it gets the bits of any newly created file, 0666 less the umask. Returns 0,
-// or the errno of the step that failed; the target is then as it was, and no temporary file
-// stays (but for a folder that cannot be synced after the rename: the new file is then in place,
-// not known to be on the disk, and that is reported). Games writing at the same time never share a temporary file. A file-size limit fails the
-// write with EFBIG instead of ending the program.
+// A file's new contents, written and synced under a temporary name beside it, waiting to take its
+// name; one that never does is removed. `mode` is the permission bits to give it (an existing
+// file's, which a replacement keeps); without one it gets the bits of any newly created file, 0666
+// less the umask. Games writing at the same time never share a temporary file. A file-size limit
+// fails the write with EFBIG instead of ending the program.
+//
+// The folder is opened for its sync before the rename. A folder that cannot be opened (one its
+// owner may write and enter but not list) is not synced: the file is written all the same, rather
+// than put in place and then reported as not written.
+class PendingFile {
+public:
+    PendingFile(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int fd)>& write);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // 0 when the contents are written and synced, or the errno of the step that failed (no
+    // temporary file then stays).
+    int error() const { return error_; }
+    // Gives the contents the target's name, over any file that bears it (`overwrite`) or only where
+    // nothing does (EEXIST otherwise). Returns 0, or the errno of the rename, the target then being
+    // as it was. Once it is in place, nothing more is reported.
+    int putInPlace(bool overwrite);
+
+private:
+    std::string target_;
+    std::string temporary_;
+    int folder_ = -1;  // the target's folder, open for its sync; -1 when it cannot be opened
+    int error_ = 0;
+    bool placed_ = false;
+};
+
+// A PendingFile put in place over the target at once. Returns 0, or the errno of the step that
+// failed; the target is then as it was, and no temporary file stays.
 int replaceFile(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int fd)>& write);
 
 // The same, for a file that must not exist yet: EEXIST (and nothing written) when it does.

@@ -380,6 +380,16 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
 
     const std::optional<mode_t> mode =
         in.valid() ? std::optional<mode_t>(info.st_mode & 07777) : std::nullopt;
+    // The new file is written and synced before anything else changes, so a copy of a damaged file
+    // is made only when the rewrite can follow it: a full disk or a file-size limit leaves neither.
+    std::ostringstream out;
+    writeRanking(out, ranking);
+    const std::string bytes = out.str();
+    PendingFile rewrite(target.path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+    if (rewrite.error() != 0) {
+        tell("「" + file.string() + "」に書き込めなかったため（" + fileErrorText(rewrite.error()) + "）、" + notKept);
+        return update;
+    }
     std::string kept;
     if (!whole) {
         // The rewrite leaves out what could not be read: the file as it was is kept beside it first,
@@ -403,14 +413,9 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
         }
         kept = spare.string();
     }
-    std::ostringstream out;
-    writeRanking(out, ranking);
-    const std::string bytes = out.str();
-    // A failed write leaves the earlier file as it was; the window shows the ranking all the same.
-    const int writeError =
-        replaceFile(target.path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
-    if (writeError != 0) {
-        std::string line = "「" + file.string() + "」に書き込めなかったため（" + fileErrorText(writeError) + "）、" + notKept;
+    // A failed rename leaves the earlier file as it was; the window shows the ranking all the same.
+    if (const int renameError = rewrite.putInPlace(true); renameError != 0) {
+        std::string line = "「" + file.string() + "」に書き込めなかったため（" + fileErrorText(renameError) + "）、" + notKept;
         if (!kept.empty()) line += "読めない記録があった元のファイルは「" + kept + "」に控えてあります。";
         tell(line);
     } else if (!kept.empty()) {

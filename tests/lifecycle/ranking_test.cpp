@@ -274,6 +274,37 @@ TEST(RankingUpdate, OneBadByteCostsNoOtherEntryAndTheDamagedFileIsKeptOnce) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
 }
 
+// A folder its owner may write and enter but not list cannot be opened to be synced; the ranking is
+// kept there all the same, and the notices say what was done: one copy of a damaged file, then a
+// whole file that needs none.
+TEST(RankingUpdate, AFolderThatCannotBeListedKeepsTheEntryAndSaysSo) {
+    TempFolder folder;
+    std::vector<std::string> records{countRecord(3)};
+    for (auto& record : entryRecords("A", "300")) records.push_back(record);
+    for (auto& record : entryRecords("B", "200")) records.push_back(record);
+    std::string damaged = file(records);
+    damaged[(1 + 10 + ranking::Share) * 25] = '\x05';
+    folder.put(damaged);
+    EXPECT_TRUE(inChild([&] {
+        if (!test::asOrdinaryOwnerOf(folder.path) || ::chmod(folder.path.c_str(), 0300) != 0) return false;
+        if (const int listed = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); listed >= 0) {
+            ::close(listed);
+            std::fprintf(stderr, "the folder can still be listed: nothing is tested\n");
+            return false;
+        }
+        RankingUpdate first = appendRankingEntry(folder.path, entry("N", "400"));
+        RankingUpdate second = appendRankingEntry(folder.path, entry("M", "100"));
+        const bool told = first.notice.find("ranking.dat.bak") != std::string::npos &&
+                          first.notice.find("記録しませんでした") == std::string::npos && second.notice.empty();
+        if (!told) std::fprintf(stderr, "notices: %s / %s\n", first.notice.c_str(), second.notice.c_str());
+        return told && read(folder.bytes()) == second.ranking;
+    }));
+    ASSERT_EQ(::chmod(folder.path.c_str(), 0700), 0);
+    EXPECT_EQ(read(folder.bytes()).rows(), 5);
+    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
+}
+
 TEST(RankingUpdate, ADamagedCountCostsNoEntryAndEveryDamagedFileKeepsItsOwnCopy) {
     TempFolder folder;
     std::vector<std::string> records{countRecord(8)};
@@ -452,8 +483,9 @@ TEST(RankingUpdate, ALockFileThatMayOnlyBeReadServes) {
     EXPECT_EQ(read(folder.bytes()), rankingOf({entry("N", "400")}));
 }
 
-// What the notice says has happened: a damaged file copied aside but not rewritten is told as such.
-TEST(RankingUpdate, ANoticeTellsWhatHappenedNotWhatWasMeantTo) {
+// A damaged file is copied aside only when its rewrite can follow, and the notice says what has
+// happened: here, with no room for the rewrite, neither.
+TEST(RankingUpdate, ADamagedFileIsCopiedAsideOnlyWhenItsRewriteCanFollow) {
     TempFolder folder;
     std::vector<std::string> records{countRecord(41)};
     for (int i = 0; i < 40; ++i)
@@ -466,15 +498,15 @@ TEST(RankingUpdate, ANoticeTellsWhatHappenedNotWhatWasMeantTo) {
         const rlimit limit{damaged.size() + 100, damaged.size() + 100};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
         RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
-        const bool told = update.notice.find("ranking.dat.bak") != std::string::npos &&
+        const bool told = update.notice.find("ranking.dat.bak") == std::string::npos &&
                           update.notice.find("書き直し") == std::string::npos &&
+                          update.notice.find("ファイルが大きすぎます") != std::string::npos &&
                           update.notice.find("記録しませんでした") != std::string::npos;
         if (!told) std::fprintf(stderr, "notice: %s\n", update.notice.c_str());
         return told && update.ranking.rows() == 42;
     }));
     EXPECT_EQ(folder.bytes(), damaged);
-    EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.lock"}));
 }
 
 TEST(RankingUpdate, NoDataFolderShowsTheEntryAndWritesNothing) {

@@ -174,6 +174,35 @@ TEST_F(SaveTarget, ANewFileGetsTheModeTheUmaskGivesNewFiles) {
     }
 }
 
+// A drop box: a folder its owner may write and enter but not list, so it cannot be opened to be
+// synced. The save goes through without that sync and says it is done, as it is: the file is in
+// place, and a second save replaces it.
+TEST_F(SaveTarget, AFolderThatCannotBeListedTakesTheSaveAndSaysSo) {
+    const fs::path box = dir / "box";
+    const fs::path target = box / "game.ghv";
+    fs::create_directories(box);
+    const Game first = test::savableNewGame(3);
+    const Game second = test::richGame();
+    EXPECT_TRUE(inChild([&] {
+        if (!test::asOrdinaryOwnerOf(box) || ::chmod(box.c_str(), 0300) != 0) return false;
+        if (const int listed = ::open(box.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); listed >= 0) {
+            ::close(listed);
+            std::fprintf(stderr, "the folder can still be listed: nothing is tested\n");
+            return false;
+        }
+        bool sound = true;
+        for (const Game* game : {&first, &second}) {
+            FileOutcome outcome = saveGame(*game, target.string());
+            if (!outcome) std::fprintf(stderr, "save: %s\n", outcome.message.c_str());
+            sound = sound && outcome.ok && contents(target) == encodeGame(*game);
+        }
+        return sound;
+    }));
+    ASSERT_EQ(::chmod(box.c_str(), 0700), 0);
+    EXPECT_TRUE(contents(target) == encodeGame(second));
+    EXPECT_EQ(names(), (std::set<std::string>{"box", "box/game.ghv"}));
+}
+
 TEST_F(SaveTarget, NamesUpToTheFileSystemsLimitSave) {
     const Game game = test::savableNewGame();
     const std::string bytes = encodeGame(game);
