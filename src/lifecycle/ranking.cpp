@@ -98,8 +98,8 @@ std::vector<std::string> readEntry(RecordReader& reader, std::uint64_t first, bo
 // Every record has its fixed place, so a record that cannot be read costs its own field alone: the
 // entry keeps the fields that can be read, and only an entry without any is lost. A count that is
 // no count costs nothing either: the entries are then as many as the file has room for. The game
-// always writes a count equal to its entries, so whole entries past a smaller count are the file's
-// too, a damaged count's entries: they are kept.
+// always writes a count equal to its entries, so entries past a smaller count are the file's too, a
+// damaged count's entries: they are kept by the same rule.
 RankingRead readRecords(RecordReader& reader) {
     RankingRead result{emptyRanking()};
     if (reader.present() == 0) return result;
@@ -127,12 +127,10 @@ RankingRead readRecords(RecordReader& reader) {
         if (!allRead) result.whole = false;
         if (anyRead) result.ranking.addRow(std::move(fields));
     }
-    // Past the count, only an entry every field of which reads is taken for one.
-    for (std::uint64_t first = 2 + entries * ranking::Cols; first + ranking::Cols - 1 <= reader.present();
-         first += ranking::Cols) {
+    for (std::uint64_t first = 2 + entries * ranking::Cols; first <= reader.present(); first += ranking::Cols) {
         bool anyRead = false, allRead = false;
         std::vector<std::string> fields = readEntry(reader, first, anyRead, allRead);
-        if (allRead) result.ranking.addRow(std::move(fields));
+        if (anyRead) result.ranking.addRow(std::move(fields));
     }
     return result;
 }
@@ -190,11 +188,17 @@ private:
 // taken for one.
 class RankingLock {
 public:
+    // A link under the lock's name is not followed: the lock would be made wherever it points,
+    // outside the data folder.
     explicit RankingLock(const std::filesystem::path& folder)
-        : file_(::open((folder / ranking::LockFileName).c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                       0644)) {
+        : file_(::open((folder / ranking::LockFileName).c_str(),
+                       O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644)) {
         if (!file_.valid()) {
-            reason_ = fileErrorText(errno);
+            const int error = errno;
+            struct stat info{};
+            const bool link = error == ELOOP && ::lstat((folder / ranking::LockFileName).c_str(), &info) == 0 &&
+                              S_ISLNK(info.st_mode);
+            reason_ = link ? "シンボリックリンクです。" : fileErrorText(error);
             return;
         }
         struct stat info{};

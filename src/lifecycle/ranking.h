@@ -45,11 +45,10 @@ struct RankingRead {
 };
 
 // Reads a ranking: the header row, then the entries the count in record 1 announces, as far as the
-// data goes (a count that is not one: as many as the data has room for), then every whole, readable
-// entry past a count that is too small. A record that cannot be
-// read (a wrong tag, a text too long or not code page 932, the end of the data) leaves its field
-// empty; an entry none of whose fields can be read is left out. Nothing is allocated for entries
-// that are not there.
+// data goes (a count that is not one: as many as the data has room for), then those the data holds
+// past a count that is too small. A record that cannot be read (a wrong tag, a text too long or not
+// code page 932, the end of the data) leaves its field empty; an entry none of whose fields can be
+// read is left out. Nothing is allocated for entries that are not there.
 RankingRead readRankingFile(std::istream& in);
 // The ranking of readRankingFile alone.
 Grid readRanking(std::istream& in);
@@ -68,11 +67,12 @@ struct RankingUpdate {
 // The ranking step of the end of the period: reads "ranking.dat" of the folder, adds the entry,
 // sorts by score (highest first) and writes the file back through a temporary file of its own and
 // a rename, so a failed write leaves the earlier file whole. Games ending together take turns on
-// a lock ("ranking.dat.lock", which needs only to be readable). A file that is not read whole is
-// first kept as "ranking.dat.bak", or under the next free "ranking.dat.bak.N" (if that cannot be
-// done, it is not rewritten); a link is followed to the file it names; anything but a regular file
-// is neither read nor replaced. The notice tells, after the fact, every time the entry is not kept
-// and every copy that is made.
+// a lock ("ranking.dat.lock": a regular file under that very name, never a link, which needs only
+// to be readable). A file that is not read whole is kept as "ranking.dat.bak", or under the next
+// free "ranking.dat.bak.N", once its rewrite is written and before it takes the file's place (if
+// the copy cannot be made, the file is not rewritten); a link is followed to the file it names;
+// anything but a regular file is neither read nor replaced. The notice tells, after the fact,
+// every time the entry is not kept and every copy that is made.
 RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const RankingEntry& entry);
 
 // The local date and time as a ranking entry stores it: "2024/05/01 21:07:45".

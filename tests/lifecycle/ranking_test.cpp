@@ -175,10 +175,16 @@ TEST(RankingFile, ADamagedOrHostileFileGivesEveryEntryItCanRead) {
         // are the file's too.
         {"a count smaller than the entries", withCount(countRecord(2), join(first, second)), {a, b}, false},
         {"a count of one before two entries", withCount(countRecord(1), join(first, second)), {a, b}, false},
+        // Past such a count an entry keeps the fields that read, as one before it does.
         {"a count smaller than the entries, then a broken one", withCount(countRecord(2), join(first, badTagged(second))),
-         {a}, false},
-        {"a count smaller than the entries, then half of one", withCount(countRecord(2), join(first, half(second))), {a},
-         false},
+         {a, blank(b, {ranking::Share})}, false},
+        {"a count smaller than the entries, then half of one", withCount(countRecord(2), join(first, half(second))),
+         {a, blank(b, {5, 6, 7, 8, 9})}, false},
+        {"a count smaller than the entries, then one cut inside a text",
+         withCount(countRecord(2), join(first, second)).substr(0, twoEntries.size() - 5),
+         {a, blank(b, {ranking::PlayedAt})}, false},
+        {"a count smaller than the entries, then garbage",
+         withCount(countRecord(2), join(first, std::vector<std::string>(10, "\xff\xff"))), {a}, false},
         {"a file cut inside the second entry", twoEntries.substr(0, (1 + 10 + 4) * 25 + 3),
          {a, blank(b, {4, 5, 6, 7, 8, 9})}, false},
         {"a file cut inside a text", twoEntries.substr(0, twoEntries.size() - 5), {a, blank(b, {ranking::PlayedAt})},
@@ -431,15 +437,26 @@ TEST(RankingUpdate, GamesEndingTogetherLoseNoEntry) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.lock"}));
 }
 
+// The lock is taken only on a regular file under its own name: a link is not followed, so no lock
+// file is ever made outside the data folder.
 TEST(RankingUpdate, ALockThatCannotBeTakenIsTold) {
     TempFolder folder;
     std::filesystem::create_directories(folder.path);
     const auto lock = folder.path / ranking::LockFileName;
-    struct Case { const char* why; std::function<void()> make; };
+    const auto elsewhere = folder.path.string() + "-elsewhere";
+    struct Case { const char* why; std::function<void()> make; std::string_view says; };
     const Case cases[] = {
-        {"a folder", [&] { std::filesystem::create_directories(lock / "inside"); }},
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
-        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", lock); }},
+        {"a folder", [&] { std::filesystem::create_directories(lock / "inside"); }, "フォルダーです"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "通常のファイルではありません"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", lock); }, "リンク"},
+        {"a link to a missing file outside the folder", [&] { std::filesystem::create_symlink(elsewhere, lock); },
+         "リンク"},
+        {"a link to a lock file beside it",
+         [&] {
+             std::ofstream(folder.path / "other.lock").close();
+             std::filesystem::create_symlink("other.lock", lock);
+         },
+         "リンク"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(lock);
@@ -448,8 +465,11 @@ TEST(RankingUpdate, ALockThatCannotBeTakenIsTold) {
         RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
         EXPECT_EQ(update.ranking, rankingOf({entry("N", "400")})) << c.why;
         EXPECT_NE(update.notice.find(std::string(ranking::LockFileName)), std::string::npos) << c.why << ": " << update.notice;
+        EXPECT_NE(update.notice.find(c.says), std::string::npos) << c.why << ": " << update.notice;
         EXPECT_FALSE(std::filesystem::exists(folder.path / ranking::FileName)) << c.why;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere))) << c.why;
     }
+    std::filesystem::remove(elsewhere);
 }
 
 // Locking takes no writing: a lock file that another user made, which this one may only read,
