@@ -218,6 +218,8 @@ std::string fileErrorText(int error) {
         case ENOTDIR: return "途中の名前がフォルダーではありません。";
         case ENAMETOOLONG: return "名前が長すぎます。";
         case ELOOP: return "リンクが循環しています。";
+        // What open gives for a socket, or a device whose device is not there.
+        case ENXIO: return "通常のファイルではありません。";
         case EIO: return "入出力エラーが起きました。";
         case EEXIST: return "同じ名前のファイルがすでにあります。";
         case EMFILE:

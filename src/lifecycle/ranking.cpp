@@ -161,6 +161,13 @@ std::string recordText(std::string_view utf8) {
 
 std::filesystem::path rankingFile(const std::filesystem::path& folder) { return folder / ranking::FileName; }
 
+// A reason as a notice gives it, in brackets within its sentence: without a full stop of its own.
+std::string bracketed(std::string reason) {
+    constexpr std::string_view FullStop = "。";
+    if (reason.ends_with(FullStop)) reason.resize(reason.size() - FullStop.size());
+    return "（" + reason + "）";
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -330,6 +337,9 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     }
     const auto file = rankingFile(folder);
     const std::string notKept = "今回の結果を歴代ランキングに記録しませんでした。";
+    auto unreadable = [&](const std::string& reason) {
+        return "「" + file.string() + "」を読めないため" + bracketed(reason) + "、" + notKept;
+    };
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // Games ending together take turns; without the lock (a folder that cannot be written) the file
@@ -337,7 +347,8 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     RankingLock lock(folder);
     bool mayWrite = lock.held();
     if (!mayWrite)
-        tell("「" + (folder / ranking::LockFileName).string() + "」を使えないため（" + lock.reason() + "）、" + notKept);
+        tell("「" + (folder / ranking::LockFileName).string() + "」を使えないため" + bracketed(lock.reason()) + "、" +
+             notKept);
 
     // A link is followed to the file it names, which the rewrite then replaces; the link stays.
     const WriteTarget target = resolveWriteTarget(file.string());
@@ -345,7 +356,11 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     FileDescriptor in(-1);
     struct stat info{};
     if (target.kind == TargetKind::Unknown) {
-        if (mayWrite) tell("「" + file.string() + "」を読めないため（" + fileErrorText(target.error) + "）、" + notKept);
+        if (mayWrite) tell(unreadable(fileErrorText(target.error)));
+        mayWrite = false;
+    } else if (target.kind == TargetKind::BrokenLink) {
+        if (mayWrite)
+            tell(unreadable(target.error == ELOOP ? fileErrorText(ELOOP) : "リンク先のファイルがありません。"));
         mayWrite = false;
     } else if (target.kind != TargetKind::Regular && target.kind != TargetKind::Missing) {
         // A FIFO would block the game, a device would give anything: neither is read nor replaced.
@@ -355,7 +370,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
         FileDescriptor opened(::open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!opened.valid() || ::fstat(opened.get(), &info) != 0) {
             // A file that exists but cannot be read is left alone rather than replaced by this one entry.
-            if (mayWrite) tell("「" + file.string() + "」を読めないため（" + fileErrorText(errno) + "）、" + notKept);
+            if (mayWrite) tell(unreadable(fileErrorText(errno)));
             mayWrite = false;
         } else if (!S_ISREG(info.st_mode)) {
             // Replaced by something else since it was looked up.
@@ -391,7 +406,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     const std::string bytes = out.str();
     PendingFile rewrite(target.path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
     if (rewrite.error() != 0) {
-        tell("「" + file.string() + "」に書き込めなかったため（" + fileErrorText(rewrite.error()) + "）、" + notKept);
+        tell("「" + file.string() + "」に書き込めなかったため" + bracketed(fileErrorText(rewrite.error())) + "、" + notKept);
         return update;
     }
     std::string kept;
@@ -411,15 +426,16 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
             copyError = createFile(spare.string(), mode, [&](int out) { return copyFile(in.get(), out); });
         }
         if (copyError != 0) {
-            tell("「" + file.string() + "」に読めない記録がありましたが、元のファイルの控えを作れなかったため（" +
-                 fileErrorText(copyError) + "）、書き換えず、" + notKept);
+            tell("「" + file.string() + "」に読めない記録がありましたが、元のファイルの控えを作れなかったため" +
+                 bracketed(fileErrorText(copyError)) + "、書き換えず、" + notKept);
             return update;
         }
         kept = spare.string();
     }
     // A failed rename leaves the earlier file as it was; the window shows the ranking all the same.
     if (const int renameError = rewrite.putInPlace(true); renameError != 0) {
-        std::string line = "「" + file.string() + "」に書き込めなかったため（" + fileErrorText(renameError) + "）、" + notKept;
+        std::string line =
+            "「" + file.string() + "」に書き込めなかったため" + bracketed(fileErrorText(renameError)) + "、" + notKept;
         if (!kept.empty()) line += "読めない記録があった元のファイルは「" + kept + "」に控えてあります。";
         tell(line);
     } else if (!kept.empty()) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "actions/model_filter.h"
 #include "actions/own_models.h"
 #include "actions/panel_controls.h"
+#include "core/file_replace.h"
 #include "core/game.h"
 #include "player/projects.h"
 #include "core/market_figures.h"
@@ -359,15 +359,17 @@ void decodeGameInto(Game& game, std::string_view bytes) {
 FileOutcome loadGame(Game& game, const std::string& path) {
     // Without O_NONBLOCK a FIFO would hold the open (and the game) until someone writes to it;
     // what is not a regular file is refused right after, before anything is read.
+    // A socket cannot be opened at all (ENXIO); it is told as what else is not a regular file.
+    constexpr std::string_view NotAFile = "ファイルではありません。";
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return {false, loadFailure(path, std::strerror(errno))};
+    if (fd < 0) return {false, loadFailure(path, errno == ENXIO ? std::string(NotAFile) : fileErrorText(errno))};
     std::string bytes;
     struct stat info{};
     std::string problem;
     if (::fstat(fd, &info) != 0)
-        problem = std::strerror(errno);
+        problem = fileErrorText(errno);
     else if (!S_ISREG(info.st_mode))
-        problem = "ファイルではありません。";
+        problem = NotAFile;
     else if (static_cast<std::uint64_t>(info.st_size) > limit::FileBytes)
         problem = "セーブファイルではありません（大きすぎます）。";
     else {
@@ -377,7 +379,7 @@ FileOutcome loadGame(Game& game, const std::string& path) {
             ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
-                problem = got < 0 ? std::strerror(errno) : "ファイルが途中で変わりました。";
+                problem = got < 0 ? fileErrorText(errno) : "ファイルが途中で変わりました。";
                 break;
             }
             done += static_cast<std::size_t>(got);

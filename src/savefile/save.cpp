@@ -1,5 +1,6 @@
 // Writing the game file: the sixteen sections in their order, one record per value.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,16 +170,22 @@ FileOutcome writeOver(const std::string& path, const std::string& bytes) {
         case TargetKind::Regular: break;
         case TargetKind::Folder: return {false, failure(path, "同じ名前のフォルダーがあります。")};
         case TargetKind::Other: return {false, failure(path, "通常のファイルではありません。")};
-        case TargetKind::BrokenLink: return {false, failure(path, "リンク先のファイルがありません。")};
+        case TargetKind::BrokenLink:
+            return {false, failure(path, target.error == ELOOP ? fileErrorText(ELOOP) : "リンク先のファイルがありません。")};
         case TargetKind::Unknown: return {false, failure(path, fileErrorText(target.error))};
     }
     // The rename would replace a file the player has protected (and, as another user, take it
     // over): a target that exists and that the player may not write stays as it is. Write
     // permission alone does not tell for a user who may write anything, so a file that grants
-    // nobody writing counts as protected too.
+    // nobody writing counts as protected too. A file on a read-only file system is not protected,
+    // and the player is told which of the two stops the save.
     const bool exists = target.kind == TargetKind::Regular;
-    if (exists && (::access(target.path.c_str(), W_OK) != 0 || (target.info.st_mode & 0222) == 0))
-        return {false, failure(path, "書き込みが禁止されたファイルです。")};
+    if (exists) {
+        const bool writable = ::access(target.path.c_str(), W_OK) == 0;
+        if (!writable && errno == EROFS) return {false, failure(path, fileErrorText(EROFS))};
+        if (!writable || (target.info.st_mode & 0222) == 0)
+            return {false, failure(path, "書き込みが禁止されたファイルです。")};
+    }
     const std::optional<mode_t> mode = exists ? std::optional<mode_t>(target.info.st_mode & 07777) : std::nullopt;
     const int error =
         replaceFile(target.path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -93,6 +96,25 @@ struct TempFolder {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 };
+
+// A notice reads as Japanese sentences: outside the names of files in 「」, no Latin letters (no
+// system text in English), and no sentence's full stop inside brackets.
+::testing::AssertionResult readsWell(const std::string& notice) {
+    std::string words;
+    for (std::size_t at = 0; at < notice.size();) {
+        const std::size_t open = notice.find("「", at);
+        words += notice.substr(at, open - at);
+        if (open == std::string::npos) break;
+        const std::size_t close = notice.find("」", open);
+        if (close == std::string::npos) return ::testing::AssertionFailure() << "an unclosed 「: " << notice;
+        at = close + std::string_view("」").size();
+    }
+    for (unsigned char c : words)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return ::testing::AssertionFailure() << "Latin letters: " << notice;
+    if (words.find("。）") != std::string::npos) return ::testing::AssertionFailure() << "「。）」: " << notice;
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -248,6 +270,7 @@ TEST(RankingUpdate, ADamagedFileKeepsItsValidEntriesAndIsRewrittenWhole) {
     EXPECT_EQ(read(folder.bytes()), shown);
     EXPECT_EQ(folder.bytes("ranking.dat.bak"), damaged);
     EXPECT_NE(update.notice.find("ranking.dat.bak"), std::string::npos) << update.notice;
+    EXPECT_TRUE(readsWell(update.notice));
 }
 
 TEST(RankingUpdate, OneBadByteCostsNoOtherEntryAndTheDamagedFileIsKeptOnce) {
@@ -352,7 +375,8 @@ TEST(RankingUpdate, ADamagedFileWithoutRoomForItsCopyIsLeftAlone) {
     RankingUpdate update = appendRankingEntry(folder.path, entry("N", "400"));
     EXPECT_EQ(update.ranking.rows(), 3);
     EXPECT_EQ(folder.bytes(), damaged);
-    EXPECT_FALSE(update.notice.empty());
+    EXPECT_NE(update.notice.find("フォルダーです"), std::string::npos) << update.notice;
+    EXPECT_TRUE(readsWell(update.notice));
     EXPECT_EQ(folder.names(), (std::set<std::string>{"ranking.dat", "ranking.dat.bak", "ranking.dat.lock"}));
 }
 
@@ -364,13 +388,19 @@ TEST(RankingUpdate, OnlyARegularFileIsOpened) {
         std::string why;
         std::function<void()> make;
         std::filesystem::file_type type;  // as the entry is found, links not followed
+        std::string_view says;
     };
     const Case cases[] = {
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); }, std::filesystem::file_type::fifo,
+         "通常のファイルではない"},
         {"a folder", [&] { std::filesystem::create_directories(target / "inside"); },
-         std::filesystem::file_type::directory},
+         std::filesystem::file_type::directory, "通常のファイルではない"},
         {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", target); },
-         std::filesystem::file_type::symlink},
+         std::filesystem::file_type::symlink, "通常のファイルではない"},
+        {"a link whose file is missing", [&] { std::filesystem::create_symlink("missing.dat", target); },
+         std::filesystem::file_type::symlink, "リンク先のファイルがありません"},
+        {"a link to itself", [&] { std::filesystem::create_symlink(ranking::FileName, target); },
+         std::filesystem::file_type::symlink, "リンクが循環しています"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(target);
@@ -391,6 +421,8 @@ TEST(RankingUpdate, OnlyARegularFileIsOpened) {
         }
         EXPECT_EQ(update.ranking, rankingOf({entry("N", "400")})) << c.why;
         EXPECT_NE(update.notice.find("ranking.dat"), std::string::npos) << c.why << ": " << update.notice;
+        EXPECT_NE(update.notice.find(c.says), std::string::npos) << c.why << ": " << update.notice;
+        EXPECT_TRUE(readsWell(update.notice)) << c.why;
         EXPECT_EQ(std::filesystem::symlink_status(target).type(), c.type) << c.why;
         std::set<std::string> names = folder.names();
         names.erase("ranking.dat.lock");
@@ -448,6 +480,17 @@ TEST(RankingUpdate, ALockThatCannotBeTakenIsTold) {
     const Case cases[] = {
         {"a folder", [&] { std::filesystem::create_directories(lock / "inside"); }, "フォルダーです"},
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "通常のファイルではありません"},
+        {"a socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(lock.string().size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, lock.c_str());
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         "通常のファイルではありません"},
         {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", lock); }, "リンク"},
         {"a link to a missing file outside the folder", [&] { std::filesystem::create_symlink(elsewhere, lock); },
          "リンク"},
@@ -466,6 +509,7 @@ TEST(RankingUpdate, ALockThatCannotBeTakenIsTold) {
         EXPECT_EQ(update.ranking, rankingOf({entry("N", "400")})) << c.why;
         EXPECT_NE(update.notice.find(std::string(ranking::LockFileName)), std::string::npos) << c.why << ": " << update.notice;
         EXPECT_NE(update.notice.find(c.says), std::string::npos) << c.why << ": " << update.notice;
+        EXPECT_TRUE(readsWell(update.notice)) << c.why;
         EXPECT_FALSE(std::filesystem::exists(folder.path / ranking::FileName)) << c.why;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere))) << c.why;
     }
@@ -521,7 +565,7 @@ TEST(RankingUpdate, ADamagedFileIsCopiedAsideOnlyWhenItsRewriteCanFollow) {
         const bool told = update.notice.find("ranking.dat.bak") == std::string::npos &&
                           update.notice.find("書き直し") == std::string::npos &&
                           update.notice.find("ファイルが大きすぎます") != std::string::npos &&
-                          update.notice.find("記録しませんでした") != std::string::npos;
+                          update.notice.find("記録しませんでした") != std::string::npos && readsWell(update.notice);
         if (!told) std::fprintf(stderr, "notice: %s\n", update.notice.c_str());
         return told && update.ranking.rows() == 42;
     }));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -62,6 +64,28 @@ bool containsLatinLetters(const std::string& text) {
     return false;
 }
 
+// Mounts a file system of the child's own over `folder` (in a mount namespace of its own, so that
+// nobody outside the child sees it), lets `fill` put files in it, and makes it read-only. False
+// where the machine gives a process no such namespace.
+bool readOnlyFileSystemAt(const fs::path& folder, const std::function<bool()>& fill) {
+    const uid_t user = ::geteuid();
+    const gid_t group = ::getegid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        // An ordinary user gets the right to mount in a user namespace of its own.
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        auto put = [](const char* file, const std::string& text) {
+            std::ofstream out(file);
+            return static_cast<bool>(out << text << std::flush);
+        };
+        if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + std::to_string(user) + " 1") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(group) + " 1"))
+            return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("gearhaven", folder.c_str(), "tmpfs", 0, "mode=0755") == 0 && fill() &&
+           ::mount("gearhaven", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 }  // namespace
 
 TEST_F(SaveTarget, AnythingButARegularFileIsRefusedAndLeftAsItWas) {
@@ -103,7 +127,14 @@ TEST_F(SaveTarget, AnythingButARegularFileIsRefusedAndLeftAsItWas) {
         {"a link whose file is missing", [&] { fs::create_symlink("missing.ghv", target); return true; },
          fs::file_type::symlink, "リンク先"},
         {"a link to itself", [&] { fs::create_symlink("game.ghv", target); return true; }, fs::file_type::symlink,
-         "リンク先"},
+         "リンクが循環しています"},
+        {"two links naming each other",
+         [&] {
+             fs::create_symlink("other.ghv", target);
+             fs::create_symlink("game.ghv", dir / "other.ghv");
+             return true;
+         },
+         fs::file_type::symlink, "リンクが循環しています"},
     };
     for (const auto& c : cases) {
         for (const auto& item : fs::directory_iterator(dir)) fs::remove_all(item.path());
@@ -257,7 +288,7 @@ TEST_F(SaveTarget, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {
 
 TEST_F(SaveTarget, FailureReasonsAreInJapanese) {
     // The causes a player meets: each has Japanese words, and no English of the system's.
-    for (int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EISDIR, EFBIG, ENOENT, ENOTDIR, ENAMETOOLONG, EIO}) {
+    for (int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EISDIR, EFBIG, ENOENT, ENOTDIR, ENAMETOOLONG, EIO, ELOOP, ENXIO}) {
         const std::string text = fileErrorText(error);
         EXPECT_FALSE(text.empty()) << error;
         EXPECT_FALSE(containsLatinLetters(text)) << error << ": " << text;
@@ -276,4 +307,63 @@ TEST_F(SaveTarget, FailureReasonsAreInJapanese) {
         const std::string reason = outcome.message.substr(outcome.message.find('\n') + 1);
         EXPECT_FALSE(containsLatinLetters(reason)) << outcome.message;
     }
+
+    // A load that cannot read its file names the cause in the same words.
+    fs::create_symlink("loop.ghv", dir / "loop.ghv");
+    const fs::path socketPath = dir / "socket.ghv";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(listener);
+    struct Load { fs::path path; std::string says; };
+    const Load loads[] = {
+        {dir / "missing.ghv", fileErrorText(ENOENT)},
+        {dir / "file" / "game.ghv", fileErrorText(ENOTDIR)},
+        {dir / "loop.ghv", fileErrorText(ELOOP)},
+        {socketPath, "ファイルではありません。"},
+    };
+    auto readsWell = [](const FileOutcome& outcome, std::string_view says) {
+        const std::string reason = outcome.message.substr(outcome.message.find('\n') + 1);
+        return !outcome && reason == says && !containsLatinLetters(reason);
+    };
+    for (const auto& load : loads) {
+        Game loaded = test::savableNewGame();
+        FileOutcome outcome = loadGame(loaded, load.path.string());
+        EXPECT_TRUE(readsWell(outcome, load.says)) << load.path << ": " << outcome.message;
+    }
+    // A file its player may not read: permission bits bind only an ordinary user.
+    const fs::path locked = dir / "locked";
+    fs::create_directories(locked);
+    ASSERT_TRUE(saveGame(game, (locked / "game.ghv").string()));
+    EXPECT_TRUE(inChild([&] {
+        if (!test::asOrdinaryOwnerOf(locked) || ::chmod((locked / "game.ghv").c_str(), 0) != 0) return false;
+        Game loaded = test::savableNewGame();
+        FileOutcome outcome = loadGame(loaded, (locked / "game.ghv").string());
+        if (!readsWell(outcome, fileErrorText(EACCES))) std::fprintf(stderr, "load: %s\n", outcome.message.c_str());
+        return readsWell(outcome, fileErrorText(EACCES));
+    }));
+}
+
+// A file that anyone may write, on a file system mounted read-only: the reason is the file system.
+TEST_F(SaveTarget, AReadOnlyFileSystemIsToldAsSuch) {
+    const fs::path mounted = dir / "readonly";
+    fs::create_directories(mounted);
+    const Game game = test::savableNewGame();
+    const fs::path existing = mounted / "game.ghv";
+    if (!inChild([&] { return readOnlyFileSystemAt(mounted, [] { return true; }); }))
+        GTEST_SKIP() << "this machine gives a process no mount namespace of its own";
+    EXPECT_TRUE(inChild([&] {
+        if (!readOnlyFileSystemAt(mounted, [&] { return saveGame(game, existing.string()).ok; })) return false;
+        bool sound = true;
+        for (const fs::path& target : {existing, mounted / "new.ghv"}) {
+            FileOutcome outcome = saveGame(game, target.string());
+            const bool told = !outcome && outcome.message.find(fileErrorText(EROFS)) != std::string::npos;
+            if (!told) std::fprintf(stderr, "%s: %s\n", target.c_str(), outcome.message.c_str());
+            sound = sound && told;
+        }
+        return sound;
+    }));
 }
