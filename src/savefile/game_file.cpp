@@ -111,14 +111,16 @@ void RecordReader::require(std::initializer_list<Stretch> ahead) const {
     std::uint64_t needed = next_;
     for (const Stretch& stretch : ahead) needed += stretch.records;
     // The file may end inside the last record called for: reading it tells whether its value is
-    // whole. A record cut short with more to come is where the file ends, and the stretch that
-    // holds it is named.
-    const std::uint64_t available = needed == inFile ? inFile : bytes_.size() / RecordLength;
-    std::uint64_t end = next_;
+    // whole.
+    if (needed <= inFile) return;
+    // Otherwise the record where the file ends is named, with its section: the record cut short
+    // (its value may be whole, even read already), or the first one missing.
+    const std::uint64_t end = bytes_.size() / RecordLength;
+    if (end < next_) failAt(section_, end, "ファイルが途中で終わっています。");
+    std::uint64_t first = next_;
     for (const Stretch& stretch : ahead) {
-        if (stretch.records > 0 && end + stretch.records > available)
-            failAt(stretch.section, std::max(end, available), "ファイルが途中で終わっています。");
-        end += stretch.records;
+        if (end < first + stretch.records) failAt(stretch.section, end, "ファイルが途中で終わっています。");
+        first += stretch.records;
     }
 }
 

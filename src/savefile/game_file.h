@@ -67,8 +67,9 @@ public:
 
     void beginSection(std::string_view name) { section_ = name; }
     // Fails unless the stretches that follow, in their order, are all in the file; the message
-    // names the section and the record where the file ends. Called with the stretches known so far,
-    // before a count sizes a table, so no table is made larger than the file can fill.
+    // names the section and the record where the file ends (the record it ends inside, even one
+    // read already, or else the first one missing). Called with the stretches known so far, before
+    // a count sizes a table, so no table is made larger than the file can fill.
     void require(std::initializer_list<Stretch> ahead) const;
     // The records still to read. The file may end right after the last record's value: the bytes
     // after a value carry no meaning.

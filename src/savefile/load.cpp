@@ -93,6 +93,12 @@ SavedGame decode(std::string_view bytes, const Game& running) {
     if (bytes.empty()) throw GameFileError("セーブファイルが空です。");
     RecordReader in(bytes);
     SavedGame saved;
+    // The fixed sections are asked for like the others, so a file that ends among them names the
+    // record it ends in by the same rule.
+    constexpr std::uint64_t sheetRows = SheetLastRow - SheetFirstRow + 1;
+    in.require({{section::SheetValues, sheetRows * ((SheetLastColumn + 1) / 2)},
+                {section::SheetTexts, sheetRows * ((SheetLastColumn - 1) / 2)},
+                {section::StaffCounts, CompanyCount + 1}});
 
     in.beginSection(section::SheetValues);
     for (int row = SheetFirstRow; row <= SheetLastRow; ++row)

@@ -345,6 +345,20 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
         cases.push_back({"cut inside the last record of section " + std::to_string(section),
                          good.substr(0, last * RecordLength + 1), cutRecords.back()});
     }
+    // One byte short of a whole record, past its value in most: the record the file ends in is named,
+    // in every section, even where the section's last value is read before the file is found short.
+    for (int section = 1; section <= 15; ++section) {
+        const std::size_t middle = (s.start[section] + s.start[section + 1]) / 2;
+        const std::size_t last = s.start[section + 1] - 1;
+        const std::string_view name = section == 7 ? savefile::section::Queue : sectionNames[section];
+        for (std::size_t record : {middle, last}) {
+            if (section == 7 && record == middle) continue;  // the models or the queue, by the counts
+            cutRecords.push_back(std::string(name) + "、" + std::to_string(record + 1) + "番目の記録");
+            cases.push_back({"cut one byte short of record " + std::to_string(record + 1) + " of section " +
+                                 std::to_string(section),
+                             good.substr(0, (record + 1) * RecordLength - 1), cutRecords.back()});
+        }
+    }
     auto spoiled = [&](std::string why, auto change, std::string_view says = {}) {
         std::string file = good;
         change(file);
