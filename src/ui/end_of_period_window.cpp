@@ -126,6 +126,14 @@ EndOfPeriodWindow::EndOfPeriodWindow(QString folder, MusicPort* port, QWidget* p
     auto* all = new QVBoxLayout;
     all->addWidget(new QLabel(QStringLiteral("歴代ランキング"), this));
     all->addWidget(ranking_);
+    // A player who started the game from the desktop sees no standard error: what became of the
+    // ranking file is said under the ranking it concerns.
+    rankingNotice_ = new QLabel(this);
+    rankingNotice_->setTextFormat(Qt::PlainText);
+    rankingNotice_->setWordWrap(true);
+    rankingNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rankingNotice_->hide();
+    all->addWidget(rankingNotice_);
     tables->addLayout(all, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -156,7 +164,9 @@ void EndOfPeriodWindow::fill(const Game& game) {
     showGrid(standings_, result.period.standings);
     standings_->setFixedWidth(standings_->horizontalHeader()->length() + 2 * standings_->frameWidth());
     showGrid(ranking_, result.ranking);
-    // The window has no place for the ranking file's troubles; they go to standard error.
+    rankingNotice_->setText(engineText(result.rankingNotice));
+    rankingNotice_->setVisible(!result.rankingNotice.empty());
+    // And in the log, for a player who looks there.
     if (!result.rankingNotice.empty()) qWarning().noquote() << engineText(result.rankingNotice);
 }
 

@@ -43,6 +43,9 @@ public:
     QString playerPlace() const;
     QTableWidget* standingsTable() const { return standings_; }
     QTableWidget* rankingTable() const { return ranking_; }
+    // What became of the ranking file when the entry was not kept as shown (or a damaged file was
+    // copied aside); hidden when there is nothing to tell.
+    QLabel* rankingNotice() const { return rankingNotice_; }
     QPushButton* continueButton() const { return continue_; }
     QPushButton* endButton() const { return end_; }
 
@@ -56,6 +59,7 @@ private:
     QLabel* place_;
     QTableWidget* standings_;
     QTableWidget* ranking_;
+    QLabel* rankingNotice_;
     QPushButton* continue_;
     QPushButton* end_;
 };

@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(window.rankingTable()->rowCount(), 1);
         QCOMPARE(window.rankingTable()->horizontalHeaderItem(ranking::PlayedAt)->text(), QString("日時"));
         QCOMPARE(window.rankingTable()->item(0, ranking::CompanyName)->text(), QString("自社"));
+        QVERIFY(window.rankingNotice()->text().isEmpty());
 
         // A later showing (a game loaded from before its end and played out again) adds one more.
         QTimer::singleShot(0, &window, [&] { window.endButton()->click(); });
@@ -106,14 +107,23 @@ private slots:
     }
 
     void fitsTheScreenWithItsButtonsInReach() {
-        QTemporaryDir folder;
-        EndOfPeriodWindow window(folder.path());
-        window.fill(endedGame());
-        window.show();
-        const QRect room = window.screen()->availableGeometry();
-        QVERIFY2(room.contains(window.frameGeometry()), "the window is larger than the screen");
-        for (QPushButton* button : {window.continueButton(), window.endButton()})
-            QVERIFY(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())));
+        // Without a notice, and with the longest: neither the lock nor the file can be used.
+        QTemporaryDir quiet, troubled;
+        QVERIFY(QDir(troubled.path()).mkpath("ranking.dat.lock/inside") && QDir(troubled.path()).mkdir("ranking.dat"));
+        for (const QString& folder : {quiet.path(), troubled.path()}) {
+            EndOfPeriodWindow window(folder);
+            if (folder == troubled.path()) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ranking\\.dat"));
+            window.fill(endedGame());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QRect room = window.screen()->availableGeometry();
+            QVERIFY2(room.contains(window.frameGeometry()), "the window is larger than the screen");
+            for (QWidget* widget : std::initializer_list<QWidget*>{window.continueButton(), window.endButton(),
+                                                                    window.rankingNotice()})
+                QVERIFY(!widget->isVisible() ||
+                        window.rect().contains(QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())));
+            QCOMPARE(window.rankingNotice()->isVisible(), folder == troubled.path());
+        }
     }
 
     void playsTheEndPieceAndLoopsIt() {
@@ -168,9 +178,9 @@ private slots:
         QVERIFY(!real->isOpen());
     }
 
-    // The window has no place for the ranking file's troubles: it shows every entry that could be
-    // kept and says on standard error what became of the file.
-    void rankingFileTroublesGoToStandardErrorAndTheWindowShowsWhatWasKept() {
+    // The window shows every entry that could be kept and says, in its own words under the ranking,
+    // what became of the file: a damaged file copied aside, an entry not kept.
+    void theWindowSaysWhatBecameOfTheRankingFile() {
         QTemporaryDir folder;
         const std::string path = (folder.path() + "/ranking.dat").toStdString();
         {
@@ -189,6 +199,11 @@ private slots:
         EndOfPeriodWindow window(folder.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ranking\\.dat\\.bak"));
         window.fill(endedGame());
+        window.show();
+        QVERIFY(window.rankingNotice()->isVisible());
+        QVERIFY2(window.rankingNotice()->text().contains(folder.path() + "/ranking.dat.bak") &&
+                     window.rankingNotice()->text().contains("書き直し"),
+                 qPrintable(window.rankingNotice()->text()));
         QCOMPARE(window.rankingTable()->rowCount(), 3);
         QCOMPARE(window.rankingTable()->item(0, ranking::CompanyName)->text(), QString(""));
         QCOMPARE(window.rankingTable()->item(0, ranking::Score)->text(), QString("500"));
@@ -200,8 +215,19 @@ private slots:
         EndOfPeriodWindow beside(other.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ranking\\.dat"));
         beside.fill(endedGame());
+        beside.show();
+        QVERIFY(beside.rankingNotice()->isVisible());
+        QVERIFY2(beside.rankingNotice()->text().contains(other.path() + "/ranking.dat") &&
+                     beside.rankingNotice()->text().contains("歴代ランキングに記録しませんでした"),
+                 qPrintable(beside.rankingNotice()->text()));
         QCOMPARE(beside.rankingTable()->rowCount(), 1);
         QCOMPARE(beside.playerPlace(), QString("12位"));
+
+        // The next showing keeps the entry and has nothing to tell.
+        QVERIFY(QDir(other.path()).rmdir("ranking.dat"));
+        beside.fill(endedGame());
+        QVERIFY(!beside.rankingNotice()->isVisible());
+        QCOMPARE(rankingEntries(other.path()), 1);
     }
 
     void theBankruptcyNoticeSaysSo() {
