@@ -3,8 +3,9 @@
 // talent, shares, automation, save, open and the next month. After every gesture nothing has been
 // thrown, the car panel and the advertising, model-change and dismissal panels show only their
 // picked rows as they are now (the car panel as the car's own cells give it), an arrow of the car
-// panel stepped the picked car's value as it stood, every list holds what the game holds, and a
-// saved file reads back to the same bytes. A failing seed prints the gestures that led to it.
+// panel stepped the picked car's value as it stood, the 幹部 and 株 dialogs open with nothing
+// looking picked that is not, every list holds what the game holds, and a saved file reads back to
+// the same bytes. A failing seed prints the gestures that led to it.
 // GESTURE_SEEDS (comma-separated) runs other seeds than the two of every build.
 #include <QApplication>
 #include <QCheckBox>
@@ -123,6 +124,7 @@ public:
         if (QString fault = test::listFault(game_, *window_); !fault.isEmpty()) return fault;
         if (QString fault = test::departmentPanelFault(game_, *window_); !fault.isEmpty()) return "department panel: " + fault;
         if (!arrowFault_.isEmpty()) return "car arrow: " + arrowFault_;
+        if (!dialogFault_.isEmpty()) return dialogFault_;
         return savedFault_;
     }
 
@@ -315,6 +317,14 @@ private:
         QTest::mouseClick(window_->panels().widgets().startModelChange, Qt::LeftButton);
     }
 
+    // A dialog's list at its opening: a row is current only as the pick it keeps (the 幹部 dialog
+    // keeps none), never as an outline of a row nobody picked.
+    static QString openingFault(const char* dialog, const QListWidget* list) {
+        if (list->currentIndex().isValid() && list->selectedItems().isEmpty())
+            return QString("the %1 dialog opens with row %2 current and nothing picked").arg(dialog).arg(list->currentRow());
+        return {};
+    }
+
     // Plays the given steps inside the modal dialog that the next press opens, once it is open.
     void whileOpen(std::function<void()> steps) {
         QTimer::singleShot(0, window_.get(), [this, steps = std::move(steps)]() mutable {
@@ -336,6 +346,9 @@ private:
         whileOpen([this, act, candidate] {
             ManagerDialog* dialog = window_->managerDialog();
             QListWidget* list = dialog->candidateList();
+            if (dialogFault_.isEmpty()) dialogFault_ = openingFault("幹部", list);
+            if (dialogFault_.isEmpty() && !dialog->abilityDisplay()->text().isEmpty())
+                dialogFault_ = "the 幹部 dialog opens showing the ability " + dialog->abilityDisplay()->text();
             if (list->count() > 0) {
                 const int row = candidate % list->count();
                 note(QString("press candidate %1").arg(row));
@@ -380,6 +393,7 @@ private:
         whileOpen([this, company, count, buy] {
             ShareDialog* dialog = window_->shareDialog();
             QListWidget* list = dialog->companyList();
+            if (dialogFault_.isEmpty()) dialogFault_ = openingFault("株", list);
             if (list->count() > 0) {
                 const int row = company % list->count();
                 note(QString("press company %1").arg(row));
@@ -444,6 +458,7 @@ private:
     QStringList told_;
     QString savedFault_;
     QString arrowFault_;
+    QString dialogFault_;
     int gestures_ = 0;
 };
 
