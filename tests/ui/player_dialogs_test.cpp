@@ -9,13 +9,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 
+#include "../support/modal_dialog.h"
 #include "../support/new_game.h"
 #include "core/game.h"
 #include "savefile/savefile.h"
 #include "talent/person.h"
-#include "ui/department_panels.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/manager_dialog.h"
@@ -26,6 +25,7 @@
 
 using namespace gh;
 using namespace gh::ui;
+using test::whileOpen;
 
 namespace {
 
@@ -55,22 +55,6 @@ protected:
 private:
     QString file_;
 };
-
-// Runs a gesture that opens a modal dialog of the window, and what is to be done in it once it
-// shows; the dialog is closed afterwards if it is not.
-template <class Dialog>
-void whileOpen(MainWindow& window, const std::function<void()>& open, const std::function<void(Dialog&)>& inside) {
-    bool ran = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = window.findChild<Dialog*>();
-        QVERIFY(dialog && dialog->isVisible());
-        inside(*dialog);
-        ran = true;
-        if (dialog->isVisible()) dialog->hide();
-    });
-    open();
-    QVERIFY(ran);
-}
 
 int pickOf(const QListWidget* list) {
     const QList<QListWidgetItem*> picked = list->selectedItems();
