@@ -68,8 +68,12 @@ void showFigures(Game& game, int row, double m) {
     const double unitCost = car.number(row, model::UnitCost);
     grid.setText(info::MaterialCost, info::Value,
                  cellText(Floor(m * unitCost)) + "(" + car.text(row, model::UnitCost) + ")");
-    // A car added since the last month has no overhead yet; its cost rows keep what they showed.
-    if (!car.isEmpty(row, model::UnitOverhead)) {
+    // A car has no overhead until a month has costed its sales: a new car shows no costs, never
+    // those of the car shown before it.
+    if (car.isEmpty(row, model::UnitOverhead)) {
+        for (int costRow : {info::Overhead, info::TotalCost, info::UnitProfit, info::ProfitForecast})
+            grid.setText(costRow, info::Value, "");
+    } else {
         const double overhead = car.number(row, model::UnitOverhead);
         grid.setNumber(info::Overhead, info::Value, Floor(overhead));
         grid.setNumber(info::TotalCost, info::Value, Floor(overhead + m * unitCost));

@@ -12,7 +12,8 @@ struct Game;
 
 // A pick in the player's car list: the status row (a running project in light red), the car's figures, and the price
 // spinner set to the car's price within its category's range. The cost rows apply the
-// difficulty's material factor and nothing else: they are display figures only.
+// difficulty's material factor and nothing else: they are display figures only, and empty for a
+// car that no month has costed yet (one that has not sold).
 std::string showCarInfo(Game& game, int selected);
 
 // The panel as the picked car stands now, after a month, an automatic department or another panel

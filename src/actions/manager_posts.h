@@ -14,7 +14,7 @@ enum class ManagerPost { Sales, Brand, NewCar, ModelChange, Production, Technolo
 constexpr int ManagerPostCount = 8;
 
 // The ability text of the last row of the player's staff list that bears this name; none when no
-// row does (the caller's display then keeps what it showed).
+// row does (the dialog then shows no ability).
 std::optional<std::string> staffAbility(const Game& game, std::string_view name);
 
 // The dialog sorts the candidates by ability at every showing (sortCandidates, player/projects.h).

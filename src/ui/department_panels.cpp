@@ -433,6 +433,11 @@ void dropCurrentWithoutPick(QListWidget* list) {
     list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
+void PickList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    dropCurrentWithoutPick(this);
+}
+
 namespace {
 void mirrorFilter(QListWidget* list, const FilterList& filter) {
     const QSignalBlocker blocker(list);

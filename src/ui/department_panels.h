@@ -157,6 +157,16 @@ void extendList(QListWidget* list, const std::vector<std::string>& items);
 int pickedRow(const QListWidget* list);
 // Drops a current row that is no pick, so that the list shows no row as if picked.
 void dropCurrentWithoutPick(QListWidget* list);
+
+// A dialog's list that the focus leaves without a current row while nothing is picked: Qt would make
+// the first row current and outline it, as if picked. The arrow keys still pick from the top.
+class PickList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
 // Two arrows that step a value up and down.
 UpDownArrows makeUpDown(QWidget* parent, int left, int top, const QString& tooltip = {});
 

@@ -17,7 +17,7 @@ ManagerDialog::ManagerDialog(Game& game, QWidget* parent) : QDialog(parent), gam
     setWindowTitle("幹部");
     setModal(true);
     setFixedSize(twipsRect(0, 0, 4575, 3300).size());
-    list_ = new QListWidget(this);
+    list_ = new PickList(this);
     list_->setObjectName("candidateList");
     place(list_, 120, 120, 2535, 3015);
     showWholeRows(list_);
@@ -56,13 +56,15 @@ void ManagerDialog::showCandidates() {
     for (const std::string& name : game_.unassignedStaff) list_->addItem(engineText(name));
     list_->setCurrentRow(-1);
     list_->clearSelection();
+    ability_->clear();
 }
 
+// The ability of the candidate picked now, and none without a pick or for a name no longer on the
+// staff: never one left from an earlier pick.
 void ManagerDialog::showAbilityOfSelected() {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
-    if (selected.isEmpty()) return;
-    const QListWidgetItem* item = selected.front();
-    if (auto ability = staffAbility(game_, item->text().toStdString())) ability_->setText(engineText(*ability));
+    const auto ability = selected.isEmpty() ? std::nullopt : staffAbility(game_, selected.front()->text().toStdString());
+    ability_->setText(ability ? engineText(*ability) : QString());
 }
 
 void ManagerDialog::appoint() {

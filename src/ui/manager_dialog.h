@@ -1,7 +1,7 @@
 #pragma once
 // "幹部": the manager appointment dialog. A "変更" button of a department panel opens it for its
-// post; the list is the unassigned staff itself, sorted by ability at every showing. The dialog is
-// only hidden between visits, so the ability shown beside the list stays from one visit to the next.
+// post; the list is the unassigned staff itself, sorted by ability at every showing. Every showing
+// starts with nothing picked, so the ability beside the list is empty until a candidate is picked.
 #include <QDialog>
 
 #include "actions/manager_posts.h"

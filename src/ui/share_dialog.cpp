@@ -18,7 +18,7 @@ ShareDialog::ShareDialog(Game& game, QWidget* parent) : QDialog(parent), game_(g
     setModal(true);
     setFixedSize(twipsRect(0, 0, 9840, 5760).size());
 
-    list_ = new QListWidget(this);
+    list_ = new PickList(this);
     list_->setObjectName("listedCompanyList");
     place(list_, 120, 120, 2775, 2535);
     showWholeRows(list_);
@@ -54,7 +54,7 @@ ShareDialog::ShareDialog(Game& game, QWidget* parent) : QDialog(parent), game_(g
     }
 
     // A company is chosen by the mouse or by the arrow keys alike; choosing the same one again
-    // only offers its shares anew. Focus alone makes an entry current but chooses nothing.
+    // only offers its shares anew. Focus alone chooses nothing and makes no entry current.
     auto choose = [this] {
         const QList<QListWidgetItem*> chosen = list_->selectedItems();
         if (chosen.isEmpty()) return;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actions/action_fixture.h"
 #include "actions/advertising.h"
 #include "actions/car_info.h"
+#include "actions/development.h"
 #include "actions/production_stop.h"
 #include "actions/panel_controls.h"
 #include "actions/toolbar.h"
 #include "player/projects.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
+#include "world/model_table.h"
 
 using namespace gh;
 using test::addOwnCar;
@@ -106,13 +112,54 @@ TEST(CarInfo, ShowsTheFiguresAndTheProjectStatus) {
     EXPECT_EQ(game.panelControls.price.maximum(), 200);
     EXPECT_EQ(game.panelControls.price.minimum(), 60);
 
-    // Another car without a project and without overhead: the status row clears, the cost rows stay.
+    // Another car without a project and without overhead: the status row clears, and the cost rows
+    // show no figures rather than the other car's.
     addOwnCar(game, "Gamma", "0.5");
     EXPECT_EQ(showCarInfo(game, 2), "");
     EXPECT_EQ(info.text(0, 0), "");
     EXPECT_EQ(game.carInfoStatusColor, IdleStatusColor);
-    EXPECT_EQ(info.text(6, 1), "85");
+    for (int row = 5; row <= 8; ++row) EXPECT_EQ(info.text(row, 1), "") << row;
     EXPECT_EQ(info.text(3, 1), "200");
+}
+
+// A new car has no costs until it has sold a month: picked right after its start, and followed
+// through every month of its development, its cost rows are empty, never the figures of the car
+// picked before it; they fill in once the month has costed it.
+TEST(CarInfo, ANewCarShowsNoCostsUntilItHasSold) {
+    Game game = test::newGame(1, "ギア自動車", 1000, 1);
+    ScriptedTurnHost host;
+    for (int month = 0; month < 4; ++month) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played);
+    ASSERT_EQ(game.ownModelList.front(), "ギア自動車");
+    // The rows 一台当り経費, 一台当り総原価, 一台当り利益 and 年間利益(予想).
+    auto costRows = [&game] {
+        std::vector<std::string> rows;
+        for (int row = 5; row <= 8; ++row) rows.push_back(game.carInfo.text(row, 1));
+        return rows;
+    };
+    const std::vector<std::string> noCosts(4);
+    showCarInfo(game, 0);
+    ASSERT_EQ(std::ranges::count(costRows(), std::string()), 0) << "the first car is costed";
+
+    NewCarPanel panel;
+    ASSERT_TRUE(startNewCar(game, panel, "Zeta", [](const std::string&) { return true; }).done);
+    ASSERT_EQ(game.ownModelList.back(), "Zeta");
+    const int zeta = static_cast<int>(game.ownModelList.size()) - 1;
+    EXPECT_EQ(showCarInfo(game, zeta), "");
+    EXPECT_EQ(game.carInfo.text(3, 1), "200");
+    EXPECT_EQ(costRows(), noCosts) << "right after the start";
+
+    const Grid& own = game.modelTable(PlayerCompany);
+    int month = 1;
+    for (;; ++month) {
+        ASSERT_LT(month, 60) << "Zeta never sold";
+        ASSERT_EQ(playTurn(game, host), TurnOutcome::Played);
+        ASSERT_EQ(game.ownModelList.at(static_cast<std::size_t>(zeta)), "Zeta");
+        followPickedCar(game, zeta);
+        if (!own.isEmpty(zeta + 1, model::UnitOverhead)) break;
+        ASSERT_EQ(costRows(), noCosts) << "month " << month << " of the development";
+    }
+    EXPECT_GT(month, 40) << "the whole development was followed";
+    EXPECT_EQ(std::ranges::count(costRows(), std::string()), 0) << "once sold";
 }
 
 TEST(CarInfo, PriceArrowsWriteTheGridAndTheTableWithinTheCategory) {

@@ -4,38 +4,86 @@
 #include <QListWidget>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actions/advertising.h"
-#include "actions/car_info.h"
 #include "actions/development.h"
 #include "actions/staffing.h"
 #include "core/game.h"
+#include "core/numtext.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
+#include "world/model_table.h"
+#include "world/sheet.h"
 
 namespace gh::test {
 
-// The car panel shows the picked car's figures as a fresh pick of it shows them now, and nothing
-// without a pick.
-inline QString carPanelFault(const Game& game, const ui::MainWindow& window) {
-    const QList<QListWidgetItem*> picked = window.ownModelList()->selectedItems();
-    const Grid& shown = game.carInfo;
-    if (picked.isEmpty()) {
-        for (int row = 0; row < shown.rows(); ++row)
-            if (!shown.text(row, 1).empty())
-                return QString("row %1 shows %2 with no car picked").arg(row).arg(QString::fromStdString(shown.text(row, 1)));
-    } else {
-        Game fresh = game;
-        showCarInfo(fresh, window.ownModelList()->row(picked.front()));
-        for (int row = 0; row < shown.rows(); ++row)
-            for (int col = 0; col < 2; ++col)
-                if (shown.text(row, col) != fresh.carInfo.text(row, col))
-                    return QString("row %1 shows %2, the picked car has %3")
-                        .arg(row)
-                        .arg(QString::fromStdString(shown.text(row, col)), QString::fromStdString(fresh.carInfo.text(row, col)));
+// What the car panel should read for list entry `picked` of the player's cars: column 0 of the
+// status row, then column 1 of every row. Worked out here from the car's own cells in model table
+// 1 and from the development queue, not by the panel's code: the cost rows follow from the car's
+// overhead and stay empty while it has none (a car that has not sold yet); without a pick, or
+// with an entry that no longer names its row, everything is empty.
+inline std::vector<std::string> carPanelOf(const Game& game, int picked) {
+    std::vector<std::string> shown(static_cast<std::size_t>(1 + game.carInfo.rows()));
+    const Grid& cars = game.modelTable(PlayerCompany);
+    const int row = picked + 1;
+    if (picked < 0 || static_cast<std::size_t>(picked) >= game.ownModelList.size() || row >= cars.rows() ||
+        cars.text(row, model::ModelName) != game.ownModelList[static_cast<std::size_t>(picked)])
+        return shown;
+    auto value = [&](int panelRow) -> std::string& { return shown.at(static_cast<std::size_t>(1 + panelRow)); };
+    const Grid& queue = game.developmentQueue;
+    for (int project = project::FirstRow; project < queue.rows(); ++project) {
+        if (queue.text(project, project::ModelName) != cars.text(row, model::ModelName)) continue;
+        shown.front() = "ﾓﾃﾞﾙﾁｪﾝｼﾞ中";
+        value(0) = queue.text(project, project::DueYear) + "年" + queue.text(project, project::DueMonth) + "月完成";
     }
+    const std::pair<int, int> copied[] = {{1, model::AnnualUnits}, {2, model::AnnualRevenue}, {3, model::Price},
+                                          {9, model::Popularity},  {10, model::AdBudget},     {11, model::Category},
+                                          {12, model::Generation}, {13, model::CumulativeUnits}, {27, model::LaunchDate}};
+    for (auto [panelRow, column] : copied) value(panelRow) = cars.text(row, column);
+    for (int month = 1; month <= 12; ++month) value(14 + month) = cars.text(row, model::monthUnits(month));
+    value(14) = "----------";
+    // The material factor of each difficulty code; any other code pays the whole material cost.
+    const std::string& difficulty = game.sheet.text(sheet::DifficultyCodeRow, sheet::DifficultyCodeCol);
+    double material = 1;
+    for (auto [code, factor] : {std::pair{"1", 0.5}, {"2", 0.67}, {"3", 0.8}, {"5", 1.2}})
+        if (difficulty == code) material = factor;
+    const double unitCost = cars.number(row, model::UnitCost);
+    value(4) = cellText(std::floor(material * unitCost)) + "(" + cars.text(row, model::UnitCost) + ")";
+    if (!cars.isEmpty(row, model::UnitOverhead)) {
+        const double overhead = cars.number(row, model::UnitOverhead);
+        const double total = std::floor(overhead + material * unitCost);
+        value(5) = cellText(std::floor(overhead));
+        value(6) = cellText(total);
+        value(7) = cellText(cars.number(row, model::Price) - total);
+        const double lastMonthUnits = cars.number(row, model::monthUnits(static_cast<int>(captionNumber(game.panel.playedMonth))));
+        value(8) = cellText(std::floor(*parseCellNumber(value(7)) * lastMonthUnits / 10000 * 12));
+    }
+    return shown;
+}
+
+inline int pickOf(const QListWidget* list) {
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    return picked.isEmpty() ? -1 : list->row(picked.front());
+}
+
+// The car panel, in the game and on the screen, shows what carPanelOf says of the picked car.
+inline QString carPanelFault(const Game& game, const ui::MainWindow& window) {
+    const std::vector<std::string> expected = carPanelOf(game, pickOf(window.ownModelList()));
+    const Grid& shown = game.carInfo;
+    auto differs = [](const std::string& shown, const std::string& expected, const QString& where) {
+        return shown == expected ? QString()
+                                 : QString("%1 shows \"%2\", the picked car's cells give \"%3\"")
+                                       .arg(where, QString::fromStdString(shown), QString::fromStdString(expected));
+    };
+    if (QString fault = differs(shown.text(0, 0), expected.front(), "the status caption"); !fault.isEmpty()) return fault;
+    for (int row = 0; row < shown.rows(); ++row)
+        if (QString fault = differs(shown.text(row, 1), expected.at(static_cast<std::size_t>(1 + row)), QString("row %1").arg(row));
+            !fault.isEmpty())
+            return fault;
     ui::GridView* view = window.grid(ui::MainGrid::CarInfo);
     for (int row = 0; row < shown.rows(); ++row)
         if (view->cellText(row, 1) != QString::fromStdString(shown.text(row, 1)))

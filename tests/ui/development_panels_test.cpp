@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "../actions/action_fixture.h"
+#include "../support/modal_dialog.h"
 #include "core/game.h"
 #include "talent/person.h"
 #include "turn/display_tables.h"
@@ -23,6 +24,7 @@
 
 using namespace gh;
 using namespace gh::ui;
+using test::whileOpen;
 
 namespace {
 
@@ -52,21 +54,6 @@ QStringList items(const QListWidget* list) {
 
 void clickItem(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-// Runs a gesture that opens a modal dialog, and what is to be done in it once it shows.
-template <class Dialog>
-void whileOpen(MainWindow& window, const std::function<void()>& open, const std::function<void(Dialog&)>& inside) {
-    bool ran = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = window.findChild<Dialog*>();
-        QVERIFY(dialog && dialog->isVisible());
-        inside(*dialog);
-        ran = true;
-        if (dialog->isVisible()) dialog->hide();
-    });
-    open();
-    QVERIFY(ran);
 }
 
 }  // namespace

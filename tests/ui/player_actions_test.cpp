@@ -460,6 +460,46 @@ private slots:
         QCOMPARE(test::carPanelFault(game, window), QString());
     }
 
+    // A press on a new car right after its start, and again after a month of its development,
+    // shows no costs: never those of the car pressed before it.
+    void aNewCarShowsNoCostsOfTheCarPickedBeforeIt() {
+        Game game = test::newGame(1, "ギア自動車", 1000, 1);
+        ScriptedTurnHost host;
+        MainWindow window(game, &host);
+        QStringList told;
+        window.setMessenger([&](const QString& m) { told << m; });
+        window.setQuestioner([](const QString&) { return true; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int month = 0; month < 4; ++month) QTest::mouseClick(window.nextMonthButton(), Qt::LeftButton);
+        QListWidget* cars = window.ownModelList();
+        QCOMPARE(cars->item(0)->text(), QString("ギア自動車"));
+        press(cars, 0);
+        GridView* panel = window.grid(MainGrid::CarInfo);
+        for (int row = 5; row <= 8; ++row) QVERIFY2(!panel->cellText(row, 1).isEmpty(), "the first car has its costs");
+
+        window.pressToolbarButton(6);
+        const PanelWidgets& w = window.panels().widgets();
+        w.categories.front()->click();
+        w.newCarName->setText("Zeta");
+        QTest::mouseClick(w.startNewCar, Qt::LeftButton);
+        QCOMPARE(told, QStringList());
+        const int zeta = cars->count() - 1;
+        QCOMPARE(cars->item(zeta)->text(), QString("Zeta"));
+        auto showsNoCosts = [&](const char* when) {
+            QCOMPARE(pickOf(cars), zeta);
+            QCOMPARE(panel->cellText(3, 1), QString("200"));
+            for (int row = 5; row <= 8; ++row)
+                QVERIFY2(panel->cellText(row, 1).isEmpty(),
+                         qPrintable(QString("%1, row %2 reads %3").arg(when).arg(row).arg(panel->cellText(row, 1))));
+            QCOMPARE(test::carPanelFault(game, window), QString());
+        };
+        press(cars, zeta);
+        showsNoCosts("after the start");
+        QTest::mouseClick(window.nextMonthButton(), Qt::LeftButton);
+        showsNoCosts("a month later");
+    }
+
     void advertisingPickAndBars() {
         Game game = newGame();
         addCar(game, "Beta", "25");

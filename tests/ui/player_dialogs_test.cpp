@@ -1,24 +1,31 @@
 // The three dialogs of the player's commands: manager appointment, share trading and talent
 // creation, driven as the player drives them.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include "../support/modal_dialog.h"
 #include "../support/new_game.h"
 #include "core/game.h"
+#include "savefile/savefile.h"
 #include "talent/person.h"
 #include "ui/grid_view.h"
+#include "ui/main_window.h"
 #include "ui/manager_dialog.h"
+#include "ui/save_load.h"
 #include "ui/share_dialog.h"
 #include "ui/talent_dialog.h"
 #include "world/sheet.h"
 
 using namespace gh;
 using namespace gh::ui;
+using test::whileOpen;
 
 namespace {
 
@@ -33,6 +40,35 @@ QStringList items(const QListWidget* list) {
 void clickItem(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The file the player picks in "開く".
+class ChosenFile : public GameFileDialogs {
+public:
+    explicit ChosenFile(QString file) : GameFileDialogs(nullptr), file_(std::move(file)) {}
+    QStringList told;
+
+protected:
+    QString chooseFile(bool) override { return file_; }
+    void tell(const QString& message) override { told << message; }
+
+private:
+    QString file_;
+};
+
+int pickOf(const QListWidget* list) {
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    return picked.isEmpty() ? -1 : list->row(picked.front());
+}
+
+// Nothing in the list looks picked when it takes the focus, as it does when its dialog is shown
+// or the player tabs to it: no selected row, and no current row that the view would outline.
+QString looksPickedWithFocus(QListWidget* list) {
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(list, &focusIn);
+    if (!list->selectedItems().isEmpty()) return "a row is selected";
+    if (list->currentIndex().isValid()) return QString("row %1 is current").arg(list->currentRow());
+    return {};
 }
 
 }  // namespace
@@ -65,10 +101,10 @@ private slots:
         QVERIFY(std::find(game.unassignedStaff.begin(), game.unassignedStaff.end(), chosen.toStdString()) ==
                 game.unassignedStaff.end());
 
-        // A new visit: the ability shown stays; a dismissal lists the manager again and keeps the dialog.
-        const QString shownBefore = dialog.abilityDisplay()->text();
+        // A new visit picks nobody and shows no ability; a dismissal lists the manager again and
+        // keeps the dialog.
         dialog.show();
-        QCOMPARE(dialog.abilityDisplay()->text(), shownBefore);
+        QCOMPARE(dialog.abilityDisplay()->text(), QString());
         dialog.dismissButton()->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(game.panel.productionManagerName, std::string());
@@ -89,6 +125,99 @@ private slots:
         QVERIFY(dialog.isHidden());
         QCOMPARE(game.panel.salesManagerName, std::string());
         QCOMPARE(game.unassignedStaff, before);
+    }
+
+    // Without a pick the dialog shows no ability: neither the one picked in the visit before, nor
+    // the appointed person's, nor a figure of the game before a load, nor, after a dismissal has
+    // sorted the list again, the one picked before it.
+    void theAppointmentDialogShowsNoAbilityWithoutAPick_data() {
+        QTest::addColumn<QString>("between");
+        for (const char* gesture : {"閉じる", "任命", "任命解除", "開く"}) QTest::newRow(gesture) << QString(gesture);
+    }
+    void theAppointmentDialogShowsNoAbilityWithoutAPick() {
+        QFETCH(QString, between);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("saved.ghv");
+        QVERIFY(saveGame(test::newGame(32, "セーブ自動車"), file.toStdString()).ok);
+        Game game = newGame();
+        MainWindow window(game);
+        auto files = std::make_unique<ChosenFile>(file);
+        const ChosenFile* loads = files.get();
+        window.setFileDialogs(std::move(files));
+        window.pressToolbarButton(3);
+        QPushButton* change = window.panels().widgets().managerButtons.front();
+
+        whileOpen<ManagerDialog>(window, [&] { change->click(); }, [&](ManagerDialog& dialog) {
+            QCOMPARE(dialog.abilityDisplay()->text(), QString());
+            clickItem(dialog.candidateList(), 1);
+            QVERIFY(!dialog.abilityDisplay()->text().isEmpty());
+            if (between == "任命解除") {
+                dialog.dismissButton()->click();
+                QVERIFY(dialog.candidateList()->selectedItems().isEmpty());
+                QCOMPARE(dialog.abilityDisplay()->text(), QString());
+            }
+            (between == "任命" ? dialog.appointButton() : dialog.closeButton())->click();
+        });
+        if (between == "開く") {
+            window.openButton()->click();
+            QCOMPARE(loads->told, QStringList());
+            QCOMPARE(game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)), std::string("セーブ自動車"));
+        }
+
+        whileOpen<ManagerDialog>(window, [&] { change->click(); }, [&](ManagerDialog& dialog) {
+            QCOMPARE(dialog.abilityDisplay()->text(), QString());
+            QListWidget* list = dialog.candidateList();
+            clickItem(list, 0);
+            QCOMPARE(dialog.abilityDisplay()->text(),
+                     QString::fromStdString(*staffAbility(game, list->item(0)->text().toStdString())));
+        });
+    }
+
+    // A candidate who is no longer on the staff has no ability to show, and leaves none of the
+    // candidate picked before him in view.
+    void aCandidateOffTheStaffShowsNoAbility() {
+        Game game = newGame();
+        game.unassignedStaff.push_back("退社した人");
+        ManagerDialog dialog(game);
+        dialog.show();
+        QListWidget* list = dialog.candidateList();
+        const int gone = static_cast<int>(items(list).indexOf("退社した人"));
+        QVERIFY(gone >= 0 && list->count() >= 2);
+        for (int row : {gone == 0 ? 1 : 0, gone}) {
+            list->scrollToItem(list->item(row));
+            clickItem(list, row);
+            QCOMPARE(pickOf(list), row);
+        }
+        QCOMPARE(dialog.abilityDisplay()->text(), QString());
+    }
+
+    // The 幹部 and 株 lists open with no row looking picked when nothing is, also once they hold the
+    // focus; the arrow keys still pick from the top, and a company once chosen stays chosen.
+    void theDialogListsOpenWithNoRowLookingPicked() {
+        Game game = newGame();
+        MainWindow window(game);
+        window.pressToolbarButton(3);
+        QPushButton* change = window.panels().widgets().managerButtons.front();
+        for (int visit = 1; visit <= 2; ++visit)
+            whileOpen<ManagerDialog>(window, [&] { change->click(); }, [&](ManagerDialog& dialog) {
+                QListWidget* list = dialog.candidateList();
+                QCOMPARE(looksPickedWithFocus(list), QString());
+                QTest::keyClick(list, Qt::Key_Down);
+                QCOMPARE(pickOf(list), 0);
+                dialog.closeButton()->click();
+            });
+
+        whileOpen<ShareDialog>(window, [&] { window.pressToolbarButton(17); }, [&](ShareDialog& dialog) {
+            QCOMPARE(looksPickedWithFocus(dialog.companyList()), QString());
+            clickItem(dialog.companyList(), 2);
+        });
+        whileOpen<ShareDialog>(window, [&] { window.pressToolbarButton(17); }, [&](ShareDialog& dialog) {
+            QListWidget* companies = dialog.companyList();
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(companies, &focusIn);
+            QCOMPARE(pickOf(companies), 2);
+            QCOMPARE(companies->currentRow(), 2);
+        });
     }
 
     void sharesAreBoughtAndSoldThroughTheWindow() {

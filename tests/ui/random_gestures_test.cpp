@@ -2,8 +2,11 @@
 // keys in the lists, arrows and bars, hiring and dismissal, new cars and model changes, managers,
 // talent, shares, automation, save, open and the next month. After every gesture nothing has been
 // thrown, the car panel and the advertising, model-change and dismissal panels show only their
-// picked rows as they are now, every list holds what the game holds, and a saved file reads back to
-// the same bytes. A failing seed prints the gestures that led to it. GESTURE_SEEDS (comma-separated) runs other seeds than the two of every build.
+// picked rows as they are now (the car panel as the car's own cells give it), an arrow of the car
+// panel stepped the picked car's value as it stood, the 幹部 and 株 dialogs open with nothing
+// looking picked that is not, every list holds what the game holds, and a saved file reads back to
+// the same bytes. A failing seed prints the gestures that led to it.
+// GESTURE_SEEDS (comma-separated) runs other seeds than the two of every build.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -17,14 +20,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <random>
+#include <string_view>
 
 #include "../support/new_game.h"
 #include "../support/window_checks.h"
 #include "core/game.h"
+#include "core/numtext.h"
 #include "savefile/savefile.h"
 #include "turn/scripted_host.h"
 #include "ui/main_window.h"
@@ -32,6 +39,7 @@
 #include "ui/save_load.h"
 #include "ui/share_dialog.h"
 #include "ui/talent_dialog.h"
+#include "world/model_table.h"
 
 using namespace gh;
 using namespace gh::ui;
@@ -115,6 +123,8 @@ public:
         if (QString fault = test::carPanelFault(game_, *window_); !fault.isEmpty()) return "car panel: " + fault;
         if (QString fault = test::listFault(game_, *window_); !fault.isEmpty()) return fault;
         if (QString fault = test::departmentPanelFault(game_, *window_); !fault.isEmpty()) return "department panel: " + fault;
+        if (!arrowFault_.isEmpty()) return "car arrow: " + arrowFault_;
+        if (!dialogFault_.isEmpty()) return dialogFault_;
         return savedFault_;
     }
 
@@ -171,7 +181,56 @@ private:
         const UpDownArrows& arrows = price ? window_->priceUpDown() : window_->adBudgetUpDown();
         QToolButton* arrow = up ? arrows.up : arrows.down;
         note(QString("%1 %2%3").arg(up ? "▲" : "▼", price ? "価格" : "広告費", arrow->isVisible() ? "" : " (hidden)"));
-        if (arrow->isVisible()) QTest::mouseClick(arrow, Qt::LeftButton);
+        if (!arrow->isVisible()) return;
+        const int picked = test::pickOf(window_->ownModelList());
+        const Grid before = game_.modelTable(PlayerCompany);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        if (arrowFault_.isEmpty()) arrowFault_ = carArrowFault(before, picked, price, up);
+    }
+
+    // An arrow of the car panel steps the picked car's price (by 10, within its category's range)
+    // or budget (by 5, within 0 to 1,000,000) from the value the car holds at the press, taken to
+    // the nearest whole number; no other cell of the player's cars changes, and none at all
+    // without a pick. A step that the range stops leaves the price as it was, and the budget as it
+    // was or taken to the whole number.
+    QString carArrowFault(const Grid& before, int picked, bool price, bool up) const {
+        const Grid& after = game_.modelTable(PlayerCompany);
+        Grid expected = before;
+        const int row = picked + 1;
+        if (picked >= 0 && row < before.rows()) {
+            struct Range {
+                std::string_view category;
+                double minimum, maximum;
+            };
+            constexpr Range Prices[] = {{"普通車", 100, 300},   {"スポーツカー", 100, 1000}, {"高級車", 300, 1000},
+                                        {"軽自動車", 60, 200},  {"大型トラック", 500, 2000}, {"小型トラック", 200, 500}};
+            // The spinner takes the car's value within its widest range, and steps within the car's own.
+            const Range widest = price ? Range{"", 10, 3000} : Range{"", 0, 1000000};
+            Range own = widest;
+            if (price)
+                for (const Range& category : Prices)
+                    if (before.text(row, model::Category) == category.category) own = category;
+            const int column = price ? model::Price : model::AdBudget;
+            const double held = std::clamp(std::nearbyint(before.number(row, column)), widest.minimum, widest.maximum);
+            const double stepped = std::clamp(held + (price ? 10 : 5) * (up ? 1 : -1), own.minimum, own.maximum);
+            if (stepped != held)
+                expected.setNumber(row, column, stepped);
+            else if (!price && after.text(row, column) == cellText(held))
+                expected.setNumber(row, column, held);
+        }
+        for (int r = 0; r < after.rows(); ++r)
+            for (int c = 0; c < after.cols(); ++c)
+                if (r >= expected.rows() || after.text(r, c) != expected.text(r, c))
+                    return QString("%1 %2 with entry %3 picked: cell (%4, %5) went from \"%6\" to \"%7\", expected \"%8\"")
+                        .arg(up ? "▲" : "▼", price ? "価格" : "広告費")
+                        .arg(picked)
+                        .arg(r)
+                        .arg(c)
+                        .arg(QString::fromStdString(r < before.rows() ? before.text(r, c) : std::string()),
+                             QString::fromStdString(after.text(r, c)),
+                             QString::fromStdString(r < expected.rows() ? expected.text(r, c) : std::string()));
+        if (after.rows() != expected.rows()) return "an arrow changed the number of the player's cars";
+        return {};
     }
 
     // The small layout, and its buttons that bring the car and file frames forward.
@@ -258,6 +317,14 @@ private:
         QTest::mouseClick(window_->panels().widgets().startModelChange, Qt::LeftButton);
     }
 
+    // A dialog's list at its opening: a row is current only as the pick it keeps (the 幹部 dialog
+    // keeps none), never as an outline of a row nobody picked.
+    static QString openingFault(const char* dialog, const QListWidget* list) {
+        if (list->currentIndex().isValid() && list->selectedItems().isEmpty())
+            return QString("the %1 dialog opens with row %2 current and nothing picked").arg(dialog).arg(list->currentRow());
+        return {};
+    }
+
     // Plays the given steps inside the modal dialog that the next press opens, once it is open.
     void whileOpen(std::function<void()> steps) {
         QTimer::singleShot(0, window_.get(), [this, steps = std::move(steps)]() mutable {
@@ -279,6 +346,9 @@ private:
         whileOpen([this, act, candidate] {
             ManagerDialog* dialog = window_->managerDialog();
             QListWidget* list = dialog->candidateList();
+            if (dialogFault_.isEmpty()) dialogFault_ = openingFault("幹部", list);
+            if (dialogFault_.isEmpty() && !dialog->abilityDisplay()->text().isEmpty())
+                dialogFault_ = "the 幹部 dialog opens showing the ability " + dialog->abilityDisplay()->text();
             if (list->count() > 0) {
                 const int row = candidate % list->count();
                 note(QString("press candidate %1").arg(row));
@@ -323,6 +393,7 @@ private:
         whileOpen([this, company, count, buy] {
             ShareDialog* dialog = window_->shareDialog();
             QListWidget* list = dialog->companyList();
+            if (dialogFault_.isEmpty()) dialogFault_ = openingFault("株", list);
             if (list->count() > 0) {
                 const int row = company % list->count();
                 note(QString("press company %1").arg(row));
@@ -386,6 +457,8 @@ private:
     QStringList log_;
     QStringList told_;
     QString savedFault_;
+    QString arrowFault_;
+    QString dialogFault_;
     int gestures_ = 0;
 };
 
