@@ -3,6 +3,7 @@
 // with the longest names the posts take, whatever the window showed before.
 #include <QApplication>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -166,6 +167,36 @@ QStringList summaryLook(const MainWindow& window) {
     return look;
 }
 
+// What of the window cannot be seen: a widget that reaches past its parent's edge (and so past the
+// window's), or a table's row or column outside its visible area with no scroll bar to reach it.
+// Empty when everything can.
+QString outOfSight(const QWidget& window) {
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) continue;
+        const QWidget* parent = widget->parentWidget();
+        if (!parent->rect().contains(widget->geometry()))
+            return QString("%1 \"%2\" at (%3, %4) %5x%6 reaches past its parent %7")
+                .arg(widget->metaObject()->className(), widget->objectName())
+                .arg(widget->x())
+                .arg(widget->y())
+                .arg(widget->width())
+                .arg(widget->height())
+                .arg(parent->objectName());
+    }
+    for (const GridView* grid : window.findChildren<GridView*>()) {
+        if (!grid->isVisibleTo(&window)) continue;
+        int rowsHeight = 0, columnsWidth = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) rowsHeight += grid->isRowHidden(row) ? 0 : grid->rowHeight(row);
+        for (int col = 0; col < grid->columnCount(); ++col) columnsWidth += grid->isColumnHidden(col) ? 0 : grid->columnWidth(col);
+        if (rowsHeight > grid->viewport()->height() && !grid->verticalScrollBar()->isVisibleTo(&window))
+            return grid->objectName() + QString(": rows of %1 pixels in %2, with no scroll bar").arg(rowsHeight).arg(grid->viewport()->height());
+        if (columnsWidth > grid->viewport()->width() && !grid->horizontalScrollBar()->isVisibleTo(&window) &&
+            !grid->horizontalHeader()->stretchLastSection())
+            return grid->objectName() + QString(": columns of %1 pixels in %2, with no scroll bar").arg(columnsWidth).arg(grid->viewport()->width());
+    }
+    return {};
+}
+
 QString layoutName(ScreenLayout layout) { return layout == ScreenLayout::Large1024x768 ? "large" : "small"; }
 
 // A window showing its own copy of a game, answering for the player without windows.
@@ -256,6 +287,38 @@ private slots:
                 const QStringList seen = summaryLook(shown.window), first = summaryLook(fresh.window);
                 for (qsizetype i = 0; i < seen.size(); ++i) QVERIFY2(seen.at(i) == first.at(i), qPrintable(where + seen.at(i) + " / " + first.at(i)));
             }
+    }
+
+    // Every view of both layouts, the league's from its fourth year on, with the small layout's
+    // frames shown and hidden: each row and column of a table can be seen, and every control lies
+    // inside the window.
+    void everyViewKeepsWhatItShowsInsideTheWindow() {
+        Game game = test::newGame(5, "ギア自動車工業所");
+        game.autoSwitch.fill(true);
+        ScriptedTurnHost host;
+        while (captionNumber(game.panel.yearNumber) < 4) playTurn(game, host);
+        for (ScreenLayout layout : {ScreenLayout::Large1024x768, ScreenLayout::Small800x600}) {
+            ShownWindow shown(game, layout, QString());
+            QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+            QPushButton* toggles[] = {nullptr, shown.window.findChild<QPushButton*>("secretaryButton"),
+                                      shown.window.findChild<QPushButton*>("carInfoButton"),
+                                      shown.window.findChild<QPushButton*>("fileButton")};
+            for (int view = 1; view <= 15; ++view)
+                for (QPushButton* toggle : toggles) {
+                    if (toggle && layout == ScreenLayout::Large1024x768) continue;
+                    shown.window.pressToolbarButton(view);
+                    if (toggle) toggle->click();
+                    QApplication::processEvents();
+                    const QString fault = outOfSight(shown.window);
+                    QVERIFY2(fault.isEmpty(), qPrintable(QString("%1 layout, view %2%3: ")
+                                                             .arg(layoutName(layout))
+                                                             .arg(view)
+                                                             .arg(toggle ? ", " + toggle->text() : QString()) +
+                                                         fault));
+                    if (toggle) toggle->click();
+                }
+            QVERIFY(shown.files->told.isEmpty());
+        }
     }
 };
 
