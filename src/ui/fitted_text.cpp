@@ -51,9 +51,11 @@ void setFittedText(QLabel* label, const QString& text) {
     font.setPointSizeF(drawn.toReal());
     while (!fits(label, font, text) && font.pointSizeF() - FaceStep >= SmallestPoints)
         font.setPointSizeF(font.pointSizeF() - FaceStep);
-    if (label->font() != font) label->setFont(font);
-    // Not even the smallest size holds it: the text is cut, and the tooltip shows it whole.
+    // Not even the smallest size holds it: the text is cut in the label's own size, which reads
+    // best, and the tooltip shows it whole.
     const bool cut = !fits(label, font, text);
+    if (cut) font.setPointSizeF(drawn.toReal());
+    if (label->font() != font) label->setFont(font);
     label->setText(cut ? QFontMetricsF(font).elidedText(text, Qt::ElideRight, roomFor(label, font)) : text);
     const QString tooltip = cut ? text : label->property(DrawnToolTip).toString();
     if (label->toolTip() != tooltip) label->setToolTip(tooltip);

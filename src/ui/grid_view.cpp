@@ -371,8 +371,11 @@ void GridView::fitCell(int row, int col, QTableWidgetItem* cell) {
     if (fit != columnFits_.end() && !(wordWrap() && row < fixedRows_) && textWidth(whole) > 0) {
         const int room = fit->second.width - textRoom();
         while (textWidth(whole, points) > room && points - FaceStep >= fit->second.points) points -= FaceStep;
-        if (fit->second.cuts && textWidth(whole, points) > room && !isFigure(whole))
-            shown = QFontMetricsF(faceOf(points)).elidedText(whole, Qt::ElideRight, room);
+        // A name that has to be cut anyway is cut in the grid's face, which reads best.
+        if (fit->second.cuts && textWidth(whole, points) > room && !isFigure(whole)) {
+            points = font().pointSizeF();
+            shown = QFontMetricsF(font()).elidedText(whole, Qt::ElideRight, room);
+        }
     }
     if (points != font().pointSizeF())
         cell->setFont(faceOf(points));

@@ -31,8 +31,8 @@ public:
     // palette colour 3.
     void showLines(const std::vector<LogLine>& lines);
     // Text of a displayed cell; a line break in a header (character 13) is shown as a new line. A
-    // name too long for its column even in the smallest face shows cut, ending in "…", and whole in
-    // the cell's tooltip.
+    // name too long for its column even in the smallest face shows cut, ending in "…", in the grid's
+    // face, and whole in the cell's tooltip.
     QString cellText(int row, int col) const;
 
     void setColumnWidthTwips(int col, int twips);
@@ -90,8 +90,8 @@ private:
     // What a cell keeps beside its text: the margin before it and the room after it.
     int textRoom() const;
     // How the named columns draw their texts: each cell in the largest size down to its column's
-    // that holds it whole, and a name that not even that size holds cut to "…". Every other column
-    // draws in the grid's face.
+    // that holds it whole; a name that not even that size holds is cut to "…" in the grid's face.
+    // Every other column draws in the grid's face.
     struct ColumnFit {
         qreal points;  // the smallest size a text of the column is drawn in
         bool cuts;     // a text that not even that size holds is cut

@@ -95,8 +95,9 @@ QFont smallestFace(const QFont& face) {
 }
 
 // What keeps the summary from showing every row and column, each text whole in its cell or, for a
-// name too long for its column even in the smallest face, cut with "…" and whole in its tooltip;
-// the game's table is the oracle of what each cell holds. Empty when nothing does.
+// name too long for its column even in the smallest face, cut with "…" in the grid's own face, which
+// reads best, and whole in its tooltip; the game's table is the oracle of what each cell holds.
+// Empty when nothing does.
 QString summaryFault(const Game& game, const MainWindow& window) {
     const GridView& grid = *window.grid(MainGrid::DepartmentSummary);
     if (!grid.isVisible()) return "the summary is hidden";
@@ -120,14 +121,15 @@ QString summaryFault(const Game& game, const MainWindow& window) {
             }
             if (figure || !shown.endsWith(QChar(0x2026)) || !whole.startsWith(shown.chopped(1))) return where + " reads " + shown;
             if (grid.item(row, col)->toolTip() != whole) return where + " is cut without its tooltip";
-            if (faceOf(grid, row, col).pointSizeF() != SmallestPoints) return where + " is cut in a face larger than the smallest";
+            if (faceOf(grid, row, col).pointSizeF() != grid.font().pointSizeF()) return where + " is cut in a face other than the grid's";
             if (neededWidth(grid, whole, smallestFace(grid.font())) <= grid.columnWidth(col)) return where + " is cut, yet fits";
         }
     return {};
 }
 
 // Every label shows its text whole; one of the names, when cut because the smallest face cannot
-// hold it, ends in "…" and carries the whole name as its tooltip. Counts the labels showing a name.
+// hold it, ends in "…" in the window's face and carries the whole name as its tooltip. Counts the
+// labels showing a name.
 QString labelFault(const QWidget& window, const QStringList& names, int& showingNames) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->text().isEmpty() || label->wordWrap()) continue;
@@ -137,7 +139,7 @@ QString labelFault(const QWidget& window, const QStringList& names, int& showing
                 ++showingNames;
             } else if (label->text().endsWith(QChar(0x2026)) && name.startsWith(label->text().chopped(1))) {
                 if (label->toolTip() != name) return label->text() + " is cut without its tooltip";
-                if (label->font().pointSizeF() != SmallestPoints) return label->text() + " is cut in a face larger than the smallest";
+                if (label->font().pointSizeF() != window.font().pointSizeF()) return label->text() + " is cut in a face other than the window's";
                 QLabel whole(name);
                 whole.setFont(smallestFace(label->font()));
                 whole.setFrameStyle(label->frameStyle());
