@@ -8,16 +8,16 @@ namespace gh::ui {
 
 namespace {
 
-// The size the label was drawn with, kept so that a shorter text later gets it back.
-constexpr const char* DrawnSize = "drawnPointSize";
-// The width the label had when its text was last fitted.
-constexpr const char* FittedWidth = "fittedWidth";
-// The whole text of the label, which shows it cut when not even the smallest size holds it, and
-// what the label showed of it.
-constexpr const char* WholeText = "wholeText";
-constexpr const char* ShownText = "shownText";
-// The tooltip the label was drawn with, which gives way to the whole text while that is cut.
-constexpr const char* DrawnToolTip = "drawnToolTip";
+// What a label keeps of its fitting, under one property: a label is refreshed many times a month,
+// and a property is found by its name.
+constexpr const char* FitProperty = "fittedText";
+struct LabelFit {
+    qreal drawnPoints;     // the size the label was drawn with, which a shorter text gets back
+    QString drawnToolTip;  // its own tooltip, which gives way to the whole text while that is cut
+    QString text;          // the text last fitted, whole
+    int width;             // the label's width then
+    bool cut;              // not even the smallest size held it
+};
 
 // The width the text may take: the label's inside, less the indent a framed label keeps.
 qreal roomFor(const QLabel* label, const QFont& font) {
@@ -36,32 +36,27 @@ bool fits(const QLabel* label, const QFont& font, const QString& text) {
 }  // namespace
 
 void setFittedText(QLabel* label, const QString& text) {
-    // The same text in a label of the same width keeps the size it was fitted in.
-    const QVariant whole = label->property(WholeText);
-    if (whole.isValid() && whole.toString() == text && label->text() == label->property(ShownText).toString() &&
-        label->property(FittedWidth).toInt() == label->width())
-        return;
-    QVariant drawn = label->property(DrawnSize);
-    if (!drawn.isValid()) {
-        drawn = label->font().pointSizeF();
-        label->setProperty(DrawnSize, drawn);
-        label->setProperty(DrawnToolTip, label->toolTip());
-    }
+    const QVariant kept = label->property(FitProperty);
+    LabelFit fit = kept.isValid() ? kept.value<LabelFit>() : LabelFit{label->font().pointSizeF(), label->toolTip(), {}, -1, false};
+    // The same text in a label of the same width keeps the size it was fitted in, or stays cut.
+    if (fit.text == text && fit.width == label->width() && (fit.cut || label->text() == text)) return;
     QFont font = label->font();
-    font.setPointSizeF(drawn.toReal());
-    while (!fits(label, font, text) && font.pointSizeF() - FaceStep >= SmallestPoints)
+    font.setPointSizeF(fit.drawnPoints);
+    bool whole = fits(label, font, text);
+    while (!whole && font.pointSizeF() - FaceStep >= SmallestPoints) {
         font.setPointSizeF(font.pointSizeF() - FaceStep);
+        whole = fits(label, font, text);
+    }
     // Not even the smallest size holds it: the text is cut in the label's own size, which reads
     // best, and the tooltip shows it whole.
-    const bool cut = !fits(label, font, text);
-    if (cut) font.setPointSizeF(drawn.toReal());
+    if (!whole) font.setPointSizeF(fit.drawnPoints);
     if (label->font() != font) label->setFont(font);
-    label->setText(cut ? QFontMetricsF(font).elidedText(text, Qt::ElideRight, roomFor(label, font)) : text);
-    const QString tooltip = cut ? text : label->property(DrawnToolTip).toString();
-    if (label->toolTip() != tooltip) label->setToolTip(tooltip);
-    label->setProperty(WholeText, text);
-    label->setProperty(ShownText, label->text());
-    label->setProperty(FittedWidth, label->width());
+    label->setText(whole ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, roomFor(label, font)));
+    if (!whole || fit.cut) label->setToolTip(whole ? fit.drawnToolTip : text);
+    fit.text = text;
+    fit.width = label->width();
+    fit.cut = !whole;
+    label->setProperty(FitProperty, QVariant::fromValue(fit));
 }
 
 }  // namespace gh::ui

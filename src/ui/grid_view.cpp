@@ -494,14 +494,17 @@ void GridView::setCell(int row, int col, const std::string& text) {
         applyCellStyle(row, col, cell);
         setItem(row, col, cell);
     }
-    if (wholeText(cell) != shown) {
-        if (cell->data(WholeTextRole).isValid()) {
+    // Only a column that cuts names holds cut cells; a month sets thousands of others.
+    const auto fit = columnFits_.find(col);
+    const bool cuts = fit != columnFits_.end() && fit->second.cuts;
+    if ((cuts ? wholeText(cell) : cell->text()) != shown) {
+        if (cuts && cell->data(WholeTextRole).isValid()) {
             cell->setData(WholeTextRole, QVariant());
             cell->setToolTip(QString());
         }
         cell->setText(shown);
         setNeed(row, col, textWidth(shown));
-        if (columnFits_.contains(col)) fitCell(row, col, cell);
+        if (fit != columnFits_.end()) fitCell(row, col, cell);
     }
 }
 
