@@ -126,10 +126,12 @@ private slots:
         // Manager names in the department summary: the brand manager a game of seed 11 has by its
         // 30th month with every department automatic, and the widest name in the posts of brand,
         // technology, finance and the league, more than the other columns can make room for in the
-        // grid's face.
+        // grid's face, and in all six posts, more than even the smallest face holds: those are cut.
         const Names names[] = {
             {"a long brand manager", {{3, 3, "*ﾏﾙﾀ･ｽﾃｨﾙｳｪﾙ"}}},
             {"the widest name in four posts", {{3, 3, widest}, {5, 7, widest}, {5, 9, widest}, {4, 11, widest}}},
+            {"the widest name in six posts",
+             {{5, 1, widest}, {3, 3, widest}, {5, 5, widest}, {5, 7, widest}, {5, 9, widest}, {4, 11, widest}}},
         };
         struct Case { MainGrid id; int view; bool everyRowInSight; };
         const Case cases[] = {
