@@ -36,6 +36,9 @@ bool isFigure(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [&](QChar c) { return figures.contains(c); });
 }
 
+// The size under which a column's widest figure is kept beside its widest texts in smaller sizes.
+constexpr qreal FigurePoints = 0;
+
 // A cell cut short keeps its whole text here.
 constexpr int WholeTextRole = Qt::UserRole;
 
@@ -205,6 +208,11 @@ void GridView::showLines(const std::vector<LogLine>& lines) {
 // need more, and a cut one reads as another. A column laid out at no width stays hidden, a wrapped
 // header shows on its lines, and a stretched last column takes whatever the grid has left.
 void GridView::fitColumnsToText() {
+    // A grid that wraps its titles leaves them out of its widest texts.
+    if (wordWrap() != smallerWidthsWrap_) {
+        smallerWidths_.clear();
+        smallerWidthsWrap_ = wordWrap();
+    }
     const int room = textRoom();
     const int stretched = horizontalHeader()->stretchLastSection() ? columnCount() - 1 : -1;
     const auto columns = static_cast<std::size_t>(columnCount());
@@ -324,18 +332,28 @@ int GridView::columnTextWidth(int col) const {
 }
 
 int GridView::columnTextWidth(int col, qreal points) {
+    const auto known = smallerWidths_.find({col, points});
+    if (known != smallerWidths_.end()) return known->second;
     int widest = 0;
     for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r)
         if (const QTableWidgetItem* cell = item(r, col)) widest = std::max(widest, textWidth(wholeText(cell), points));
+    smallerWidths_.emplace(std::pair(col, points), widest);
     return widest;
 }
 
 int GridView::columnFigureWidth(int col) {
+    const auto known = smallerWidths_.find({col, FigurePoints});
+    if (known != smallerWidths_.end()) return known->second;
     int widest = 0;
     for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r)
         if (const QTableWidgetItem* cell = item(r, col); cell && isFigure(wholeText(cell)))
             widest = std::max(widest, textWidth(wholeText(cell)));
+    smallerWidths_.emplace(std::pair(col, FigurePoints), widest);
     return widest;
+}
+
+void GridView::forgetSmallerWidths(int col) {
+    smallerWidths_.erase(smallerWidths_.lower_bound({col, FigurePoints}), smallerWidths_.lower_bound({col + 1, FigurePoints}));
 }
 
 QFont GridView::faceOf(qreal points) const {
@@ -449,6 +467,7 @@ void GridView::setNeed(int row, int col, int width) {
 
 void GridView::resizeNeeds(int rows, int cols) {
     if (rows == needRows_ && cols == needCols_) return;
+    smallerWidths_.clear();
     if (cols == needCols_) {
         // Rows come and go at the end: the rows that leave give up their counts.
         for (int r = rows; r < needRows_; ++r)
@@ -472,6 +491,7 @@ void GridView::resizeNeeds(int rows, int cols) {
 
 void GridView::measureAgain() {
     measured_.clear();
+    smallerWidths_.clear();
     figureAdvances_.clear();
     for (int r = 0; r < needRows_; ++r)
         for (int c = 0; c < needCols_; ++c) {
@@ -504,6 +524,7 @@ void GridView::setCell(int row, int col, const std::string& text) {
         }
         cell->setText(shown);
         setNeed(row, col, textWidth(shown));
+        if (!smallerWidths_.empty()) forgetSmallerWidths(col);
         if (fit != columnFits_.end()) fitCell(row, col, cell);
     }
 }

@@ -84,6 +84,8 @@ private:
     int columnTextWidth(int col, qreal points);
     // The widest figure of a column in the grid's face: a figure is never cut.
     int columnFigureWidth(int col);
+    // A column's texts changed: its widest texts in smaller sizes are measured again when needed.
+    void forgetSmallerWidths(int col);
     // The width of a text in the grid's face or in a smaller size of it.
     int textWidth(const QString& text, qreal points);
     QFont faceOf(qreal points) const;
@@ -126,6 +128,10 @@ private:
     std::map<qreal, std::optional<std::vector<qreal>>> figureAdvances_;
     // The table as it was last shown; its rows are shared with the game's until the game writes one.
     std::optional<Grid> shown_;
+    // Per column and smaller size, its widest text, and (at size 0) its widest figure: a grid that
+    // cuts or shrinks names fits its columns again at every refresh, and its texts seldom change.
+    std::map<std::pair<int, qreal>, int> smallerWidths_;
+    bool smallerWidthsWrap_ = false;
     std::map<int, ColumnFit> columnFits_;
     bool fittingColumns_ = false;
 };
