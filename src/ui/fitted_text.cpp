@@ -8,8 +8,8 @@ namespace gh::ui {
 
 namespace {
 
-// What a label keeps of its fitting, under one property: a label is refreshed many times a month,
-// and a property is found by its name.
+// What a label keeps of its fitting, under one property: the window refreshes its labels at every
+// press, and a property is looked up by its name.
 constexpr const char* FitProperty = "fittedText";
 struct LabelFit {
     qreal drawnPoints;     // the size the label was drawn with, which a shorter text gets back
