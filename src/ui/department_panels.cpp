@@ -275,7 +275,7 @@ void DepartmentPanels::buildNewCar(QGroupBox* box) {
     for (int i = 0; i < 6; ++i) {
         auto* option = new QRadioButton(presets[i].caption, categoryGroup_);
         option->setToolTip(presets[i].tooltip);
-        place(option, 120 + (i % 3) * 1410, 300 + (i / 3) * 300, 1410, 270);
+        place(option, 120 + (i % 3) * 1410, 300 + (i / 3) * 300, 1395, 270);
         option->setChecked(i == 0);
         widgets_.categories.at(static_cast<std::size_t>(i)) = option;
     }

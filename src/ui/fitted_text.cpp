@@ -8,10 +8,16 @@ namespace gh::ui {
 
 namespace {
 
-// The size the label was drawn with, kept so that a shorter text later gets it back.
-constexpr const char* DrawnSize = "drawnPointSize";
-// The width the label had when its text was last fitted.
-constexpr const char* FittedWidth = "fittedWidth";
+// What a label keeps of its fitting, under one property: the window refreshes its labels at every
+// press, and a property is looked up by its name.
+constexpr const char* FitProperty = "fittedText";
+struct LabelFit {
+    qreal drawnPoints;     // the size the label was drawn with, which a shorter text gets back
+    QString drawnToolTip;  // its own tooltip, which gives way to the whole text while that is cut
+    QString text;          // the text last fitted, whole
+    int width;             // the label's width then
+    bool cut;              // not even the smallest size held it
+};
 
 // The width the text may take: the label's inside, less the indent a framed label keeps.
 qreal roomFor(const QLabel* label, const QFont& font) {
@@ -30,20 +36,27 @@ bool fits(const QLabel* label, const QFont& font, const QString& text) {
 }  // namespace
 
 void setFittedText(QLabel* label, const QString& text) {
-    // The same text in a label of the same width keeps the size it was fitted in.
-    if (label->text() == text && label->property(FittedWidth).toInt() == label->width()) return;
-    QVariant drawn = label->property(DrawnSize);
-    if (!drawn.isValid()) {
-        drawn = label->font().pointSizeF();
-        label->setProperty(DrawnSize, drawn);
-    }
+    const QVariant kept = label->property(FitProperty);
+    LabelFit fit = kept.isValid() ? kept.value<LabelFit>() : LabelFit{label->font().pointSizeF(), label->toolTip(), {}, -1, false};
+    // The same text in a label of the same width keeps the size it was fitted in, or stays cut.
+    if (fit.text == text && fit.width == label->width() && (fit.cut || label->text() == text)) return;
     QFont font = label->font();
-    font.setPointSizeF(drawn.toReal());
-    while (!fits(label, font, text) && font.pointSizeF() - FaceStep >= SmallestPoints)
+    font.setPointSizeF(fit.drawnPoints);
+    bool whole = fits(label, font, text);
+    while (!whole && font.pointSizeF() - FaceStep >= SmallestPoints) {
         font.setPointSizeF(font.pointSizeF() - FaceStep);
+        whole = fits(label, font, text);
+    }
+    // Not even the smallest size holds it: the text is cut in the label's own size, which reads
+    // best, and the tooltip shows it whole.
+    if (!whole) font.setPointSizeF(fit.drawnPoints);
     if (label->font() != font) label->setFont(font);
-    label->setText(text);
-    label->setProperty(FittedWidth, label->width());
+    label->setText(whole ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, roomFor(label, font)));
+    if (!whole || fit.cut) label->setToolTip(whole ? fit.drawnToolTip : text);
+    fit.text = text;
+    fit.width = label->width();
+    fit.cut = !whole;
+    label->setProperty(FitProperty, QVariant::fromValue(fit));
 }
 
 }  // namespace gh::ui

@@ -1,6 +1,8 @@
 #pragma once
 // A label whose text may be longer than the label was drawn for (a person's or a car's name in a
-// name's full length) shows it whole in a smaller size of its face rather than cut.
+// name's full length) shows it whole in a smaller size of its face rather than cut; only a text
+// that not even the smallest size holds is cut, ending in "…" in the label's own size, and shown
+// whole in its tooltip.
 #include <QString>
 
 class QLabel;
@@ -13,7 +15,8 @@ namespace gh::ui {
 constexpr qreal FaceStep = 0.5;
 constexpr qreal SmallestPoints = 6;
 
-// Sets the text in the label's own size, or in the largest smaller size that holds it whole.
+// Sets the text in the label's own size, or in the largest smaller size that holds it whole, or cut
+// in its own size.
 void setFittedText(QLabel* label, const QString& text);
 
 }  // namespace gh::ui

@@ -30,6 +30,22 @@ constexpr qsizetype FigureCharacterCount = std::size(FigureCharacters) - 1;
 bool isFiller(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar('-'); });
 }
+
+bool isFigure(const QString& text) {
+    const QStringView figures(FigureCharacters, FigureCharacterCount);
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [&](QChar c) { return figures.contains(c); });
+}
+
+// The size under which a column's widest figure is kept beside its widest texts in smaller sizes.
+constexpr qreal FigurePoints = 0;
+
+// A cell cut short keeps its whole text here.
+constexpr int WholeTextRole = Qt::UserRole;
+
+QString wholeText(const QTableWidgetItem* cell) {
+    const QVariant whole = cell->data(WholeTextRole);
+    return whole.isValid() ? whole.toString() : cell->text();
+}
 }  // namespace
 
 QColor paletteColor(int index) {
@@ -139,7 +155,7 @@ void GridView::changeEvent(QEvent* event) {
         // The fixed rows and columns are drawn by the views on top; they show the grid's face.
         for (QTableView* view : {frozenRows_, frozenCols_, frozenCorner_})
             if (view) view->setFont(font());
-        drawColumnsInFaces({});
+        drawColumnsAsFitted({});
         measureAgain();
         fitColumnsToText();
     }
@@ -192,10 +208,12 @@ void GridView::showLines(const std::vector<LogLine>& lines) {
 // need more, and a cut one reads as another. A column laid out at no width stays hidden, a wrapped
 // header shows on its lines, and a stretched last column takes whatever the grid has left.
 void GridView::fitColumnsToText() {
-    // The text starts after the cell's margin and may run up to the grid line; in a grid that wraps
-    // its lines, a line that reaches into the right margin breaks, and its end drops out of sight.
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int room = (wordWrap() ? 2 * margin : margin) + 1;
+    // A grid that wraps its titles leaves them out of its widest texts.
+    if (wordWrap() != smallerWidthsWrap_) {
+        smallerWidths_.clear();
+        smallerWidthsWrap_ = wordWrap();
+    }
+    const int room = textRoom();
     const int stretched = horizontalHeader()->stretchLastSection() ? columnCount() - 1 : -1;
     const auto columns = static_cast<std::size_t>(columnCount());
     std::vector<int> designed(columns, 0), needed(columns, 0);
@@ -211,10 +229,12 @@ void GridView::fitColumnsToText() {
     // A grid without a horizontal scroll bar keeps its columns within its width, and so does one
     // whose designed columns fit it: a bar would cover its last row. What the grown columns take
     // comes from those with the most room beyond their text; when none has any left, the widest
-    // grown column is drawn in a smaller face, as a label does with a name too long for it.
+    // grown column draws its long texts in a smaller face, as a label does with a name too long
+    // for it, while its figures keep the grid's face.
     std::vector<int> fitted(columns, 0);
     std::map<int, qreal> faces;
     std::optional<int> shown;
+    int excess = 0;
     for (;;) {
         int growth = 0, columnsWidth = 0;
         for (std::size_t c = 0; c < columns; ++c) {
@@ -222,6 +242,7 @@ void GridView::fitColumnsToText() {
             growth += fitted[c] - designed[c];
             columnsWidth += fitted[c];
         }
+        excess = 0;
         if (growth == 0) break;
         if (!shown) {
             int rowsHeight = 0;
@@ -230,7 +251,7 @@ void GridView::fitColumnsToText() {
             if (rowsHeight > height() - 2 * frameWidth()) *shown -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         }
         if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && designedWidth > *shown) break;
-        int excess = std::min(growth, columnsWidth - *shown);
+        excess = std::min(growth, columnsWidth - *shown);
         while (excess > 0) {
             std::size_t roomiest = 0;
             for (std::size_t c = 1; c < columns; ++c)
@@ -253,7 +274,32 @@ void GridView::fitColumnsToText() {
         faces[*widest] = smaller;
         needed[static_cast<std::size_t>(*widest)] = columnTextWidth(*widest, smaller) + room;
     }
-    drawColumnsInFaces(faces);
+    // Not even the smallest face holds every name: the widest grown column gives up a pixel at a
+    // time, down to its designed width and its widest figure, and the names it can no longer hold
+    // are cut, whole in their tooltips. Every row and column stays in sight.
+    std::map<int, ColumnFit> fits;
+    for (const auto& [col, points] : faces) fits[col] = {points, false, 0};
+    if (excess > 0) {
+        std::vector<int> floor(columns, 0);
+        for (std::size_t c = 0; c < columns; ++c)
+            if (needed[c] > designed[c]) {
+                const int figure = columnFigureWidth(static_cast<int>(c));
+                floor[c] = std::max(designed[c], figure > 0 ? figure + room : 0);
+            }
+        for (; excess > 0; --excess) {
+            std::optional<std::size_t> widest;
+            for (std::size_t c = 0; c < columns; ++c)
+                if (needed[c] > designed[c] && fitted[c] > floor[c] && (!widest || fitted[c] > fitted[*widest])) widest = c;
+            if (!widest) break;
+            --fitted[*widest];
+        }
+        for (std::size_t c = 0; c < columns; ++c)
+            if (fitted[c] < needed[c]) {
+                const int col = static_cast<int>(c);
+                fits.try_emplace(col, ColumnFit{font().pointSizeF(), false, 0}).first->second.cuts = true;
+            }
+    }
+    for (auto& [col, fit] : fits) fit.width = fitted[static_cast<std::size_t>(col)];
     // The views over the fixed rows and columns follow once, after every column has its width.
     bool resized = false;
     fittingColumns_ = true;
@@ -263,7 +309,15 @@ void GridView::fitColumnsToText() {
             resized = true;
         }
     fittingColumns_ = false;
+    drawColumnsAsFitted(fits);
     if (resized) updateFrozenViews();
+}
+
+int GridView::textRoom() const {
+    // The text starts after the cell's margin and may run up to the grid line; in a grid that wraps
+    // its lines, a line that reaches into the right margin breaks, and its end drops out of sight.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return (wordWrap() ? 2 * margin : margin) + 1;
 }
 
 int GridView::columnTextWidth(int col) const {
@@ -278,39 +332,81 @@ int GridView::columnTextWidth(int col) const {
 }
 
 int GridView::columnTextWidth(int col, qreal points) {
-    QFont face = font();
-    face.setPointSizeF(points);
-    const QString key = QString::number(points) + QChar(0x1f);
+    const auto known = smallerWidths_.find({col, points});
+    if (known != smallerWidths_.end()) return known->second;
     int widest = 0;
-    for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r) {
-        const QTableWidgetItem* cell = item(r, col);
-        if (!cell || textWidth(cell->text()) == 0) continue;
-        widest = std::max(widest, measure(key + cell->text(), face, cell->text()));
-    }
+    for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r)
+        if (const QTableWidgetItem* cell = item(r, col)) widest = std::max(widest, textWidth(wholeText(cell), points));
+    smallerWidths_.emplace(std::pair(col, points), widest);
     return widest;
 }
 
-void GridView::drawColumnsInFaces(const std::map<int, qreal>& faces) {
-    if (faces == columnFaces_) return;
-    std::set<int> changed;
-    for (const auto& [col, points] : faces)
-        if (!columnFaces_.contains(col) || columnFaces_.at(col) != points) changed.insert(col);
-    for (const auto& [col, points] : columnFaces_)
-        if (!faces.contains(col)) changed.insert(col);
-    columnFaces_ = faces;
-    for (int col : changed)
-        for (int r = 0; r < rowCount(); ++r)
-            if (QTableWidgetItem* cell = item(r, col)) applyColumnFace(col, cell);
+int GridView::columnFigureWidth(int col) {
+    const auto known = smallerWidths_.find({col, FigurePoints});
+    if (known != smallerWidths_.end()) return known->second;
+    int widest = 0;
+    for (int r = wordWrap() ? fixedRows_ : 0; r < rowCount(); ++r)
+        if (const QTableWidgetItem* cell = item(r, col); cell && isFigure(wholeText(cell)))
+            widest = std::max(widest, textWidth(wholeText(cell)));
+    smallerWidths_.emplace(std::pair(col, FigurePoints), widest);
+    return widest;
 }
 
-void GridView::applyColumnFace(int col, QTableWidgetItem* cell) const {
-    if (auto smaller = columnFaces_.find(col); smaller != columnFaces_.end()) {
-        QFont face = font();
-        face.setPointSizeF(smaller->second);
-        cell->setFont(face);
-    } else if (cell->data(Qt::FontRole).isValid()) {
-        cell->setData(Qt::FontRole, QVariant());
+void GridView::forgetSmallerWidths(int col) {
+    smallerWidths_.erase(smallerWidths_.lower_bound({col, FigurePoints}), smallerWidths_.lower_bound({col + 1, FigurePoints}));
+}
+
+QFont GridView::faceOf(qreal points) const {
+    QFont face = font();
+    face.setPointSizeF(points);
+    return face;
+}
+
+int GridView::textWidth(const QString& text, qreal points) {
+    if (points == font().pointSizeF() || textWidth(text) == 0) return textWidth(text);
+    return measure(QString::number(points) + QChar(0x1f) + text, faceOf(points), text);
+}
+
+void GridView::drawColumnsAsFitted(const std::map<int, ColumnFit>& fits) {
+    if (fits == columnFits_) return;
+    std::set<int> changed;
+    for (const auto& [col, fit] : fits)
+        if (!columnFits_.contains(col) || !(columnFits_.at(col) == fit)) changed.insert(col);
+    for (const auto& [col, fit] : columnFits_)
+        if (!fits.contains(col)) changed.insert(col);
+    columnFits_ = fits;
+    for (int col : changed)
+        for (int r = 0; r < rowCount(); ++r)
+            if (QTableWidgetItem* cell = item(r, col)) fitCell(r, col, cell);
+}
+
+void GridView::fitCell(int row, int col, QTableWidgetItem* cell) {
+    const QString whole = wholeText(cell);
+    qreal points = font().pointSizeF();
+    QString shown = whole;
+    const auto fit = columnFits_.find(col);
+    // A wrapped title breaks into lines instead.
+    if (fit != columnFits_.end() && !(wordWrap() && row < fixedRows_) && textWidth(whole) > 0) {
+        const int room = fit->second.width - textRoom();
+        while (textWidth(whole, points) > room && points - FaceStep >= fit->second.points) points -= FaceStep;
+        // A name that has to be cut anyway is cut in the grid's face, which reads best.
+        if (fit->second.cuts && textWidth(whole, points) > room && !isFigure(whole)) {
+            points = font().pointSizeF();
+            shown = QFontMetricsF(font()).elidedText(whole, Qt::ElideRight, room);
+        }
     }
+    if (points != font().pointSizeF())
+        cell->setFont(faceOf(points));
+    else if (cell->data(Qt::FontRole).isValid())
+        cell->setData(Qt::FontRole, QVariant());
+    if (shown != whole) {
+        cell->setData(WholeTextRole, whole);
+        cell->setToolTip(whole);
+    } else if (cell->data(WholeTextRole).isValid()) {
+        cell->setData(WholeTextRole, QVariant());
+        cell->setToolTip(QString());
+    }
+    if (cell->text() != shown) cell->setText(shown);
 }
 
 int GridView::textWidth(const QString& text) {
@@ -371,6 +467,7 @@ void GridView::setNeed(int row, int col, int width) {
 
 void GridView::resizeNeeds(int rows, int cols) {
     if (rows == needRows_ && cols == needCols_) return;
+    smallerWidths_.clear();
     if (cols == needCols_) {
         // Rows come and go at the end: the rows that leave give up their counts.
         for (int r = rows; r < needRows_; ++r)
@@ -394,11 +491,12 @@ void GridView::resizeNeeds(int rows, int cols) {
 
 void GridView::measureAgain() {
     measured_.clear();
+    smallerWidths_.clear();
     figureAdvances_.clear();
     for (int r = 0; r < needRows_; ++r)
         for (int c = 0; c < needCols_; ++c) {
             const QTableWidgetItem* cell = item(r, c);
-            setNeed(r, c, cell ? textWidth(cell->text()) : 0);
+            setNeed(r, c, cell ? textWidth(wholeText(cell)) : 0);
         }
 }
 
@@ -416,9 +514,18 @@ void GridView::setCell(int row, int col, const std::string& text) {
         applyCellStyle(row, col, cell);
         setItem(row, col, cell);
     }
-    if (cell->text() != shown) {
+    // Only a column that cuts names holds cut cells; a month sets thousands of others.
+    const auto fit = columnFits_.find(col);
+    const bool cuts = fit != columnFits_.end() && fit->second.cuts;
+    if ((cuts ? wholeText(cell) : cell->text()) != shown) {
+        if (cuts && cell->data(WholeTextRole).isValid()) {
+            cell->setData(WholeTextRole, QVariant());
+            cell->setToolTip(QString());
+        }
         cell->setText(shown);
         setNeed(row, col, textWidth(shown));
+        if (!smallerWidths_.empty()) forgetSmallerWidths(col);
+        if (fit != columnFits_.end()) fitCell(row, col, cell);
     }
 }
 
@@ -431,7 +538,6 @@ void GridView::applyCellStyle(int row, int col, QTableWidgetItem* item) const {
     if (auto it = backgrounds_.find({row, col}); it != backgrounds_.end()) item->setBackground(it->second);
     if (auto it = foregrounds_.find({row, col}); it != foregrounds_.end()) item->setForeground(it->second);
     if (auto it = alignments_.find(col); it != alignments_.end()) item->setTextAlignment(it->second);
-    if (columnFaces_.contains(col)) applyColumnFace(col, item);
 }
 
 void GridView::setColumnWidthTwips(int col, int twips) {

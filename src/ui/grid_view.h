@@ -30,7 +30,9 @@ public:
     // Shows log lines one per row in column 0 below the header rows; a coloured line is drawn in
     // palette colour 3.
     void showLines(const std::vector<LogLine>& lines);
-    // Text of a displayed cell; a line break in a header (character 13) is shown as a new line.
+    // Text of a displayed cell; a line break in a header (character 13) is shown as a new line. A
+    // name too long for its column even in the smallest face shows cut, ending in "…", in the grid's
+    // face, and whole in the cell's tooltip.
     QString cellText(int row, int col) const;
 
     void setColumnWidthTwips(int col, int twips);
@@ -80,9 +82,26 @@ private:
     // The widest text of a column in the grid's face, and in a smaller size of it.
     int columnTextWidth(int col) const;
     int columnTextWidth(int col, qreal points);
-    // Draws the named columns in their smaller sizes and every other column in the grid's face.
-    void drawColumnsInFaces(const std::map<int, qreal>& faces);
-    void applyColumnFace(int col, QTableWidgetItem* cell) const;
+    // The widest figure of a column in the grid's face: a figure is never cut.
+    int columnFigureWidth(int col);
+    // A column's texts changed: its widest texts in smaller sizes are measured again when needed.
+    void forgetSmallerWidths(int col);
+    // The width of a text in the grid's face or in a smaller size of it.
+    int textWidth(const QString& text, qreal points);
+    QFont faceOf(qreal points) const;
+    // What a cell keeps beside its text: the margin before it and the room after it.
+    int textRoom() const;
+    // How the named columns draw their texts: each cell in the largest size down to its column's
+    // that holds it whole; a name that not even that size holds is cut to "…" in the grid's face.
+    // Every other column draws in the grid's face.
+    struct ColumnFit {
+        qreal points;  // the smallest size a text of the column is drawn in
+        bool cuts;     // a text that not even that size holds is cut
+        int width;     // the column's width the sizes were chosen for
+        bool operator==(const ColumnFit&) const = default;
+    };
+    void drawColumnsAsFitted(const std::map<int, ColumnFit>& fits);
+    void fitCell(int row, int col, QTableWidgetItem* cell);
     void applyCellStyle(int row, int col, QTableWidgetItem* item) const;
 
     int fixedRows_;
@@ -109,8 +128,12 @@ private:
     std::map<qreal, std::optional<std::vector<qreal>>> figureAdvances_;
     // The table as it was last shown; its rows are shared with the game's until the game writes one.
     std::optional<Grid> shown_;
-    std::map<int, qreal> columnFaces_;
-    bool fittingColumns_ = false;  // column -> points of a face smaller than the grid's
+    // Per column and smaller size, its widest text, and (at size 0) its widest figure: a grid that
+    // cuts or shrinks names fits its columns again at every refresh, and its texts seldom change.
+    std::map<std::pair<int, qreal>, int> smallerWidths_;
+    bool smallerWidthsWrap_ = false;
+    std::map<int, ColumnFit> columnFits_;
+    bool fittingColumns_ = false;
 };
 
 }  // namespace gh::ui

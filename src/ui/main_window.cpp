@@ -34,9 +34,9 @@ namespace {
 // the window's frame on an 800-pixel screen.
 constexpr int LargeWidth = 15300, LargeHeight = 10920;
 constexpr int SmallWidth = 11880, SmallHeight = 8400;
-// In the small layout the tables end this far from the window's right edge, as they start from its
-// left one.
-constexpr int SmallRightMargin = 120;
+// In the small layout the tables end this far from the window's right and bottom edges, as they
+// start from its left one.
+constexpr int SmallMargin = 120;
 
 // Seventeen buttons as narrow as their captions allow, so that "株" stays on an 800-pixel screen.
 constexpr int ToolbarButtonPitch = 690, ToolbarHeight = 855;
@@ -281,13 +281,16 @@ void MainWindow::applyLayout(ScreenLayout layout) {
     moveTo(fileFrame_, large ? 12240 : 9000, large ? 8520 : 960);
     fileFrame_->setVisible(large);
     for (QPushButton* button : {secretaryButton_, carInfoButton_, fileButton_}) button->setVisible(!large);
-    // The small window ends before some tables' designed right edges; they give up what it hides.
+    // The small window ends before some tables' designed right and bottom edges; they give up what
+    // it would hide, and a scroll bar reaches the rows and columns that no longer fit.
     const int windowWidth = large ? LargeWidth : SmallWidth;
+    const int windowHeight = large ? LargeHeight : SmallHeight;
     toolbar_.front()->parentWidget()->resize(px(large ? 15240 : SmallWidth), px(ToolbarHeight));
     for (const GridDesign& design : mainGridDesigns()) {
         if (standsOnAFrame(design.id) || design.id == MainGrid::MessageLog) continue;
-        const int width = large ? design.width : std::min(design.width, windowWidth - SmallRightMargin - design.left);
-        place(grids_.at(design.id), design.left, design.top, width, design.height);
+        const int width = large ? design.width : std::min(design.width, windowWidth - SmallMargin - design.left);
+        const int height = large ? design.height : std::min(design.height, windowHeight - SmallMargin - design.top);
+        place(grids_.at(design.id), design.left, design.top, width, height);
     }
 
     place(secretaryCaption_, 360, stripTop, 720, 255);
@@ -304,7 +307,7 @@ void MainWindow::applyLayout(ScreenLayout layout) {
                           static_cast<QWidget*>(grids_.at(MainGrid::MessageLog)), static_cast<QWidget*>(carInfoFrame_),
                           static_cast<QWidget*>(fileFrame_)})
         part->raise();
-    const QRect client = twipsRect(0, 0, windowWidth, large ? LargeHeight : SmallHeight);
+    const QRect client = twipsRect(0, 0, windowWidth, windowHeight);
     setFixedSize(client.size());
 }
 

@@ -8,8 +8,9 @@ namespace gh::ui {
 // machine without it keeps Qt's English texts and the game goes on; the answer says which.
 bool useJapaneseQtTexts();
 
-// Dates and numbers in Qt's own widgets and dialogs the Japanese way. Called before the application
-// object exists.
+// Dates and numbers in Qt's own widgets and dialogs the Japanese way, leaving the environment and
+// the C library's locale as the player has them. Called first, before the application object
+// exists and before anything else uses a locale.
 void useJapaneseLocale();
 
 }  // namespace gh::ui

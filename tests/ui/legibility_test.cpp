@@ -17,6 +17,7 @@
 
 #include "../support/model_row.h"
 #include "../support/new_game.h"
+#include "../support/text_fit.h"
 #include "turn/scripted_host.h"
 #include "turn/turn.h"
 #include "ui/department_panels.h"
@@ -31,38 +32,9 @@
 using namespace gh;
 using namespace gh::ui;
 
-namespace {
-
-// The face a cell is drawn in: its own when it has one, the grid's otherwise.
-QFont faceOf(const GridView& grid, int row, int col) {
-    const QTableWidgetItem* cell = grid.item(row, col);
-    return cell && cell->data(Qt::FontRole).isValid() ? cell->font() : grid.font();
-}
-
-// The width a cell needs to show a text whole: the text starts after the cell's margin and may run
-// up to the grid line, but a grid that wraps its lines breaks one that reaches into the right margin.
-int neededWidth(const GridView& grid, const QString& text, const QFont& face) {
-    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    const auto advance = static_cast<int>(std::ceil(QFontMetricsF(face).horizontalAdvance(text)));
-    return advance + (grid.wordWrap() ? 2 * margin : margin) + 1;
-}
-
-// Whether a cell's text shows whole in the face it is drawn in: it fits its column, and its part
-// of the column lies inside the grid's visible area.
-bool showsWhole(const GridView& grid, int row, int col) {
-    const int needed = neededWidth(grid, grid.cellText(row, col), faceOf(grid, row, col));
-    return needed <= grid.columnWidth(col) && grid.columnViewportPosition(col) + needed <= grid.viewport()->width();
-}
-
-// Whether a label shows its text whole on one line: a framed label keeps half an "x" of indent.
-bool showsWhole(const QLabel& label) {
-    const QFontMetricsF metrics(label.font());
-    qreal room = label.contentsRect().width() - 2 * label.margin();
-    if (label.indent() < 0 && label.frameWidth() > 0) room -= metrics.horizontalAdvance(QLatin1Char('x')) / 2;
-    return metrics.horizontalAdvance(label.text()) <= room;
-}
-
-}  // namespace
+using test::faceOf;
+using test::neededWidth;
+using test::showsWhole;
 
 class LegibilityTest : public QObject {
     Q_OBJECT
@@ -154,10 +126,12 @@ private slots:
         // Manager names in the department summary: the brand manager a game of seed 11 has by its
         // 30th month with every department automatic, and the widest name in the posts of brand,
         // technology, finance and the league, more than the other columns can make room for in the
-        // grid's face.
+        // grid's face, and in all six posts, more than even the smallest face holds: those are cut.
         const Names names[] = {
             {"a long brand manager", {{3, 3, "*ﾏﾙﾀ･ｽﾃｨﾙｳｪﾙ"}}},
             {"the widest name in four posts", {{3, 3, widest}, {5, 7, widest}, {5, 9, widest}, {4, 11, widest}}},
+            {"the widest name in six posts",
+             {{5, 1, widest}, {3, 3, widest}, {5, 5, widest}, {5, 7, widest}, {5, 9, widest}, {4, 11, widest}}},
         };
         struct Case { MainGrid id; int view; bool everyRowInSight; };
         const Case cases[] = {

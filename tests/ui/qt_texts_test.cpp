@@ -4,8 +4,13 @@
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <clocale>
+#include <map>
+#include <optional>
 
 #include "ui/qt_translation.h"
 
@@ -15,6 +20,34 @@ namespace {
 // Whether the person running the tests fixed every category of the locale: then Qt's dialogs follow
 // that choice, not the game's.
 bool localeFixedByTheUser = false;
+
+// The environment as the player started the game, and the C library's locale it names.
+QStringList playersEnvironment;
+constexpr std::pair<int, const char*> CLocaleCategories[] = {
+    {LC_TIME, "LC_TIME"},         {LC_MESSAGES, "LC_MESSAGES"}, {LC_NUMERIC, "LC_NUMERIC"},
+    {LC_COLLATE, "LC_COLLATE"},   {LC_MONETARY, "LC_MONETARY"},
+};
+std::map<int, QByteArray> playersCLocale;
+
+// The locale variables of an environment: those a program reads to choose its language and formats.
+QStringList localeVariables(const QStringList& environment) {
+    QStringList variables;
+    for (const QString& variable : environment)
+        if (variable.startsWith("LC_") || variable.startsWith("LANG=") || variable.startsWith("LANGUAGE=")) variables << variable;
+    variables.sort();
+    return variables;
+}
+
+std::optional<QByteArray> variable(const char* name) {
+    return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+}
+
+void setVariable(const char* name, const std::optional<QByteArray>& value) {
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
 }  // namespace
 
 class QtTextsTest : public QObject {
@@ -51,11 +84,54 @@ private slots:
         const QString shown = files.index(0, DateColumn, root).data().toString();
         QCOMPARE(shown, japanese.toString(changed, QLocale::ShortFormat));
     }
+
+    // The game asks for Japanese in Qt alone: the environment stays the player's, whatever he set
+    // or left unset, and so does that of every program the game starts (the browser).
+    void thePlayersEnvironmentIsLeftAlone() {
+        QCOMPARE(localeVariables(QProcessEnvironment::systemEnvironment().toStringList()), localeVariables(playersEnvironment));
+        QProcess program;
+        program.start("env", {});
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(localeVariables(QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n')), localeVariables(playersEnvironment));
+
+        struct Case { const char* what; std::optional<QByteArray> time, messages; };
+        const Case cases[] = {
+            {"both unset", std::nullopt, std::nullopt},
+            {"both empty", QByteArray(""), QByteArray("")},
+            {"another language", QByteArray("fr_FR.UTF-8"), QByteArray("de_DE.UTF-8")},
+            {"one set, one not", QByteArray("C.UTF-8"), std::nullopt},
+        };
+        const std::optional<QByteArray> time = variable("LC_TIME"), messages = variable("LC_MESSAGES");
+        for (const Case& c : cases) {
+            setVariable("LC_TIME", c.time);
+            setVariable("LC_MESSAGES", c.messages);
+            useJapaneseLocale();
+            QVERIFY2(variable("LC_TIME") == c.time, c.what);
+            QVERIFY2(variable("LC_MESSAGES") == c.messages, c.what);
+        }
+        setVariable("LC_TIME", time);
+        setVariable("LC_MESSAGES", messages);
+    }
+
+    // The C library keeps the locale the player's environment names, also where the Japanese one is
+    // not installed (a locale that is missing would have turned every category back to plain "C").
+    // Qt may still make the character set UTF-8, which it needs; that category is Qt's affair.
+    void theCLibraryKeepsThePlayersLocale() {
+        for (auto [category, name] : CLocaleCategories)
+            QVERIFY2(QByteArray(std::setlocale(category, nullptr)) == playersCLocale.at(category),
+                     qPrintable(QString("%1 is %2, the player's %3").arg(name, std::setlocale(category, nullptr), playersCLocale.at(category))));
+    }
 };
 
 // The locale is chosen before the application starts, as the game's start-up does.
 int main(int argc, char** argv) {
     localeFixedByTheUser = !qEnvironmentVariableIsEmpty("LC_ALL");
+    playersEnvironment = QProcessEnvironment::systemEnvironment().toStringList();
+    // What the C library takes from the player's environment; the process then starts from plain
+    // "C" again, as every program does, and the application sets the locale from the environment.
+    std::setlocale(LC_ALL, "");
+    for (auto [category, name] : CLocaleCategories) playersCLocale[category] = std::setlocale(category, nullptr);
+    std::setlocale(LC_ALL, "C");
     useJapaneseLocale();
     QApplication app(argc, argv);
     QtTextsTest test;
