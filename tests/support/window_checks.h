@@ -2,18 +2,20 @@
 // Checks of the main window against the game it shows, shared by the window's tests. Each answers
 // an empty text when the window is right, else what it found.
 #include <QListWidget>
+#include <QScrollBar>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "actions/advertising.h"
-#include "actions/development.h"
-#include "actions/staffing.h"
 #include "core/game.h"
 #include "core/numtext.h"
+#include "talent/person.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "world/model_table.h"
@@ -93,50 +95,100 @@ inline QString carPanelFault(const Game& game, const ui::MainWindow& window) {
     return {};
 }
 
-// The advertising, model-change and dismissal panels each show their list's picked row as a fresh
-// pick of it shows it now, and no figures without a pick. Without a pick the advertising label may
-// still read the bars' value: the bars move it, and change no car.
+// What the advertising panel should show for entry `picked` of its car list, worked out here from
+// the car's own cells in model table 1 (entry i names row i + 1), not by the panel's code: column 1
+// of its grid, the budget's text, and where both bars stand (the budget to the nearest whole
+// number, within the bars' reach). Without a pick, or with an entry that no longer names its row,
+// the grid and the label are empty and the bars stay wherever they were.
+struct AdPanel {
+    std::vector<std::string> figures;
+    std::string spend;
+    std::optional<std::int32_t> bars;
+};
+
+inline AdPanel adPanelOf(const Game& game, int picked) {
+    AdPanel shown{std::vector<std::string>(static_cast<std::size_t>(game.adInfo.rows())), {}, {}};
+    const Grid& cars = game.modelTable(PlayerCompany);
+    const int row = picked + 1;
+    if (picked < 0 || static_cast<std::size_t>(picked) >= game.adModelList.size() || row >= cars.rows() ||
+        cars.text(row, model::ModelName) != game.adModelList[static_cast<std::size_t>(picked)])
+        return shown;
+    constexpr int Rows[] = {model::AnnualUnits, model::AnnualRevenue, model::AnnualProfit,
+                            model::Popularity,  model::Category,      model::Price};
+    for (std::size_t line = 0; line < std::size(Rows) && line < shown.figures.size(); ++line)
+        shown.figures[line] = cars.text(row, Rows[line]);
+    shown.spend = cars.text(row, model::AdBudget);
+    shown.bars = static_cast<std::int32_t>(std::clamp<double>(std::nearbyint(cars.number(row, model::AdBudget)), ScrollBarValue::Minimum, ScrollBarValue::Maximum));
+    return shown;
+}
+
+// Column 1 of the model-change grid for the car the candidate list picks by its name ("" for
+// none): the figures of the last row of model table 1 that bears the name, and nothing when no row
+// does.
+inline std::vector<std::string> modelChangePanelOf(const Game& game, const std::string& picked) {
+    std::vector<std::string> shown(static_cast<std::size_t>(game.modelChangeInfo.rows()));
+    const Grid& cars = game.modelTable(PlayerCompany);
+    int row = cars.rows() - 1;
+    while (row >= model::FirstRow && (picked.empty() || cars.text(row, model::ModelName) != picked)) --row;
+    if (row < model::FirstRow) return shown;
+    constexpr int Rows[] = {model::AnnualUnits, model::CumulativeUnits, model::Price,
+                            model::UnitCost,    model::Category,        model::Generation};
+    for (std::size_t line = 0; line < std::size(Rows) && line < shown.size(); ++line) shown[line] = cars.text(row, Rows[line]);
+    return shown;
+}
+
+// The dismissal panel's ability and salary for entry `picked` of the unassigned staff: those of the
+// last row of the player's staff list (from row 1, under the header) that bears the picked name, and
+// nothing without a pick or without such a row.
+inline std::pair<std::string, std::string> staffPanelOf(const Game& game, int picked) {
+    if (picked < 0 || static_cast<std::size_t>(picked) >= game.unassignedStaffCopy.size()) return {};
+    const std::string& name = game.unassignedStaffCopy[static_cast<std::size_t>(picked)];
+    const Grid& staff = game.staffList(PlayerCompany);
+    for (int row = staff.rows() - 1; row >= 1; --row)
+        if (staff.text(row, person::PersonName) == name) return {staff.text(row, person::Ability), staff.text(row, person::Salary)};
+    return {};
+}
+
+// The advertising, model-change and dismissal panels each show what adPanelOf, modelChangePanelOf
+// and staffPanelOf say of their list's pick, in the game and on the screen. Without a pick the
+// advertising label may still read the bars' value: the bars move it, and change no car.
 inline QString departmentPanelFault(const Game& game, const ui::MainWindow& window) {
     const ui::DepartmentPanels& panels = window.panels();
-    auto pickOf = [](const QListWidget* list) {
-        const QList<QListWidgetItem*> picked = list->selectedItems();
-        return picked.isEmpty() ? -1 : list->row(picked.front());
-    };
-    auto differs = [](const char* what, const std::string& shown, const std::string& expected) {
+    auto differs = [](const QString& what, const std::string& shown, const std::string& expected) {
         return shown == expected ? QString()
-                                 : QString("%1 shows \"%2\", expected \"%3\"")
+                                 : QString("%1 shows \"%2\", the picked row's cells give \"%3\"")
                                        .arg(what, QString::fromStdString(shown), QString::fromStdString(expected));
     };
-    Game fresh = game;
-    for (Grid* grid : {&fresh.adInfo, &fresh.modelChangeInfo})
-        for (int row = 0; row < grid->rows(); ++row) grid->setText(row, 1, "");
-    fresh.panel.selectedModelAdSpend.clear();
-    fresh.panel.selectedStaffAbility.clear();
-    fresh.panel.selectedStaffSalary.clear();
-
-    const int ad = pickOf(panels.adModelList());
-    if (ad >= 0) showAdModel(fresh, ad);
-    else if (game.panel.selectedModelAdSpend == std::to_string(game.panelControls.adFine.value()))
-        fresh.panel.selectedModelAdSpend = game.panel.selectedModelAdSpend;
-    const int candidate = pickOf(panels.modelChangeCandidateList());
-    if (candidate >= 0) showModelChangeInfo(fresh, panels.modelChangeCandidateList()->item(candidate)->text().toStdString());
-    const int person = pickOf(panels.unassignedStaffList());
-    if (person >= 0) showStaffMember(fresh, person);
+    const int adPick = pickOf(panels.adModelList());
+    const AdPanel ad = adPanelOf(game, adPick);
+    const QListWidget* candidates = panels.modelChangeCandidateList();
+    const int candidate = pickOf(candidates);
+    const std::vector<std::string> modelChange =
+        modelChangePanelOf(game, candidate >= 0 ? candidates->item(candidate)->text().toStdString() : std::string());
+    const auto [ability, salary] = staffPanelOf(game, pickOf(panels.unassignedStaffList()));
 
     for (int row = 0; row < game.adInfo.rows(); ++row)
-        if (QString fault = differs("the advertising grid", game.adInfo.text(row, 1), fresh.adInfo.text(row, 1)); !fault.isEmpty())
-            return fault + QString(" in row %1").arg(row);
-    for (int row = 0; row < game.modelChangeInfo.rows(); ++row)
-        if (QString fault = differs("the model-change grid", game.modelChangeInfo.text(row, 1), fresh.modelChangeInfo.text(row, 1));
+        if (QString fault = differs(QString("the advertising grid's row %1").arg(row), game.adInfo.text(row, 1),
+                                    ad.figures.at(static_cast<std::size_t>(row)));
             !fault.isEmpty())
-            return fault + QString(" in row %1").arg(row);
-    if (ad >= 0 && game.panelControls.adFine.value() != fresh.panelControls.adFine.value())
-        return QString("the advertising bars stand at %1, the picked car's budget is %2")
-            .arg(game.panelControls.adFine.value())
-            .arg(fresh.panelControls.adFine.value());
-    for (const QString& fault : {differs("the advertising label", game.panel.selectedModelAdSpend, fresh.panel.selectedModelAdSpend),
-                                 differs("the staff ability", game.panel.selectedStaffAbility, fresh.panel.selectedStaffAbility),
-                                 differs("the staff salary", game.panel.selectedStaffSalary, fresh.panel.selectedStaffSalary)})
+            return fault;
+    for (int row = 0; row < game.modelChangeInfo.rows(); ++row)
+        if (QString fault = differs(QString("the model-change grid's row %1").arg(row), game.modelChangeInfo.text(row, 1),
+                                    modelChange.at(static_cast<std::size_t>(row)));
+            !fault.isEmpty())
+            return fault;
+    if (ad.bars)
+        for (auto [what, bar] : {std::pair{"fine", &game.panelControls.adFine}, std::pair{"coarse", &game.panelControls.adCoarse}})
+            if (bar->value() != *ad.bars)
+                return QString("the advertising %1 bar stands at %2, the picked car's budget %3 puts it at %4")
+                    .arg(what)
+                    .arg(bar->value())
+                    .arg(QString::fromStdString(ad.spend))
+                    .arg(*ad.bars);
+    const bool labelReadsBars = adPick < 0 && game.panel.selectedModelAdSpend == cellText(game.panelControls.adFine.value());
+    for (const QString& fault : {labelReadsBars ? QString() : differs("the advertising label", game.panel.selectedModelAdSpend, ad.spend),
+                                 differs("the staff ability", game.panel.selectedStaffAbility, ability),
+                                 differs("the staff salary", game.panel.selectedStaffSalary, salary)})
         if (!fault.isEmpty()) return fault;
     for (auto [id, grid] : {std::pair{ui::MainGrid::AdInfo, &game.adInfo}, std::pair{ui::MainGrid::ModelChangeInfo, &game.modelChangeInfo}})
         for (int row = 0; row < grid->rows(); ++row)
@@ -144,6 +196,10 @@ inline QString departmentPanelFault(const Game& game, const ui::MainWindow& wind
                 return QString("a panel grid's row %1 reads %2, the game %3")
                     .arg(row)
                     .arg(window.grid(id)->cellText(row, 1), QString::fromStdString(grid->text(row, 1)));
+    const ui::PanelWidgets& w = panels.widgets();
+    for (auto [bar, value] : {std::pair{w.adFine, &game.panelControls.adFine}, std::pair{w.adCoarse, &game.panelControls.adCoarse}})
+        if (bar->value() != value->value())
+            return QString("an advertising bar of the window stands at %1, the game's at %2").arg(bar->value()).arg(value->value());
     return {};
 }
 

@@ -2,10 +2,10 @@
 // keys in the lists, arrows and bars, hiring and dismissal, new cars and model changes, managers,
 // talent, shares, automation, save, open and the next month. After every gesture nothing has been
 // thrown, the car panel and the advertising, model-change and dismissal panels show only their
-// picked rows as they are now (the car panel as the car's own cells give it), an arrow of the car
-// panel stepped the picked car's value as it stood, the 幹部 and 株 dialogs open with nothing
-// looking picked that is not, every list holds what the game holds, and a saved file reads back to
-// the same bytes. A failing seed prints the gestures that led to it.
+// picked rows as they are now (as the rows' own cells in the game's tables give them), an arrow of
+// the car panel stepped the picked car's value as it stood, the 幹部 and 株 dialogs open with
+// nothing looking picked that is not, every list holds what the game holds, and a saved file reads
+// back to the same bytes. A failing seed prints the gestures that led to it.
 // GESTURE_SEEDS (comma-separated) runs other seeds than the two of every build.
 #include <QApplication>
 #include <QCheckBox>
@@ -271,8 +271,17 @@ private:
             QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
             QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
         const auto action = Actions[below(4)];
-        note(QString("toolbar %1, bar action %2").arg(panel).arg(static_cast<int>(action)));
+        note(QString("toolbar %1").arg(panel));
         window_->pressToolbarButton(panel);
+        // Opening the advertising panel leaves no car picked; a car is picked most times, so that the
+        // panel has figures to show and the bars move a budget.
+        QListWidget* cars = window_->panels().adModelList();
+        if (panel == 5 && cars->count() > 0 && chance(80)) {
+            const int row = below(cars->count());
+            note(QString("press row %1 of the advertising list").arg(row));
+            QTest::mouseClick(cars->viewport(), Qt::LeftButton, {}, cars->visualItemRect(cars->item(row)).center());
+        }
+        note(QString("bar action %1").arg(static_cast<int>(action)));
         scrollBar->triggerAction(action);
     }
 
