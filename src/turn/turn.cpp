@@ -123,12 +123,17 @@ void calendarAdvance(Game& game, TurnHost& host) {
 namespace {
 // The calendar a turn can play from: a month caption "1" to "12" and a year that is a number. Any
 // other caption comes only from a damaged file; it would send the report tables to columns that
-// are not months, so the turn refuses to start and changes nothing.
+// are not months, so the turn refuses to start and changes nothing. The year stays within what the
+// game file holds, so the month that would raise it past that is not played either.
 void checkCalendar(const Dashboard& panel) {
     bool known = false;
     for (const MonthCase& c : monthCases) known |= c.month == panel.currentMonth;
     if (!known) throw TurnError("暦の月が壊れているため、次の月へ進めません (\"" + panel.currentMonth + "\")");
-    captionNumber(panel.yearNumber);
+    const double year = captionNumber(panel.yearNumber) + (panel.currentMonth == "12" ? 1 : 0);
+    constexpr auto lastYear = savefile::limit::Year.maximum;
+    if (year > static_cast<double>(lastYear))
+        throw TurnError("年が上限（" + std::to_string(lastYear) +
+                        "年）に達しているため、この月は進めませんでした。ゲームは「次の月へ」を押す前のままです。");
 }
 
 // The month itself, from the prologue to the end-of-turn rules. A figure it cannot read ends it with

@@ -395,6 +395,9 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     spoiled("a tiny age", [&](std::string& f) { putText(f, s.start[15] + 1, "1E-300"); }, savefile::section::PersonTexts);
     spoiled("a year past the largest count", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2147483648.0); },
             savefile::section::Panel);
+    // A year so far on that the months could not go on from it.
+    spoiled("the largest int as a year", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2147483647.0); },
+            savefile::section::Panel);
     spoiled("no season total while the points are carried over", [&](std::string& f) {
         putText(f, 1287 + (sheet::F1PointTotalRow - 1) * 12 + sheet::F1PointTotalCol / 2 - 1, "25");
         putText(f, s.start[16] + season::SeasonTotal * season::Cols + PlayerCompany, "");
@@ -606,6 +609,7 @@ TEST_F(GameFileOnDisk, GameTheLoadWouldRefuseIsNotWritten) {
     struct Case { const char* why; void (*spoil)(Game&); std::string_view says; };
     const Case cases[] = {
         {"a year past the largest count", [](Game& g) { g.panel.yearNumber = "2147483648"; }, "年"},
+        {"the largest int as a year", [](Game& g) { g.panel.yearNumber = "2147483647"; }, "年"},
         {"more unassigned staff than the list holds",
          [](Game& g) { g.unassignedStaff.resize(savefile::UnassignedMaximum + 1, "a"); }, "未配属の社員"},
         {"a month of 13", [](Game& g) { g.panel.currentMonth = "13"; }, "月"},

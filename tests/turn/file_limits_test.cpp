@@ -55,6 +55,34 @@ void expectRefusedMonth(Game& game, ScriptedTurnHost& host, const std::string& n
 
 }  // namespace
 
+// The calendar stops at the last year the game file holds. Every month up to it plays, the automatic
+// new car included, whose project may fall due after it; the month that would raise the year past it
+// is not played, and the game stays as it was and can be saved.
+TEST(MonthFileLimits, TheYearGoesNoFurtherThanTheFileHoldsIt) {
+    Game game = gameInMay(23);
+    game.autoSwitch.fill(true);
+    game.autoLevel[static_cast<int>(Department::NewCar)] = 10;  // a new car every month
+    const double lastYear = static_cast<double>(savefile::limit::Year.maximum);
+    game.panel.yearNumber = cellText(lastYear - 1);
+    game.panel.currentMonth = "11";
+    ASSERT_TRUE(saves(game));
+
+    ScriptedTurnHost host;
+    const int projects = game.developmentQueue.rows();
+    ASSERT_EQ(playTurn(game, host), TurnOutcome::Played);
+    const Grid& queue = game.developmentQueue;
+    ASSERT_GT(queue.rows(), projects) << "the automatic new car started a project";
+    // A project started in November falls due in a later year: here the last one or one past it.
+    EXPECT_GE(queue.number(queue.rows() - 1, project::DueYear), lastYear);
+    for (int month = 12; month <= 23; ++month) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played) << month;
+    EXPECT_EQ(game.panel.yearNumber, cellText(lastYear));
+    EXPECT_EQ(game.panel.currentMonth, "12");
+    EXPECT_TRUE(saves(game));
+
+    expectRefusedMonth(game, host, "年が上限", "the December of the last year");
+    EXPECT_TRUE(saves(game));
+}
+
 // A figure the save and the load accept, at the very bound, that the months would multiply past it.
 TEST(MonthFileLimits, AFigureThatWouldGrowPastTheBoundStopsTheMonthAndTheGameStaysSavable) {
     struct Case { const char* why; void (*grow)(Game&); };
