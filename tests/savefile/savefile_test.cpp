@@ -393,6 +393,9 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     spoiled("a freshness far below any game's", [&](std::string& f) { putNumber(f, s.start[7] + 2 * models + 9, -1e-200); },
             savefile::section::Models);
     spoiled("a tiny age", [&](std::string& f) { putText(f, s.start[15] + 1, "1E-300"); }, savefile::section::PersonTexts);
+    // Its December units, the 22nd number: the next month would divide them into figures past 1E+100.
+    spoiled("a car's units too small to divide by", [&](std::string& f) { putNumber(f, s.start[7] + 2 * models + 21, 1e-99); },
+            savefile::section::Models);
     spoiled("a year past the largest count", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2147483648.0); },
             savefile::section::Panel);
     // A year so far on that the months could not go on from it.
@@ -622,6 +625,8 @@ TEST_F(GameFileOnDisk, GameTheLoadWouldRefuseIsNotWritten) {
         {"a subnormal freshness", [](Game& g) { g.modelTable(3).setNumber(1, model::Freshness, 1e-310); }, "車種の数値"},
         {"a tiny cash", [](Game& g) { g.panel.cash = "-1E-150"; }, "会社の状況"},
         {"a tiny age", [](Game& g) { g.talentPool.setText(6, person::Age, "1E-200"); }, "年齢"},
+        {"a car's units too small to divide by", [](Game& g) { g.modelTable(2).setNumber(1, model::monthUnits(12), 1e-99); },
+         "車種の数値"},
         {"no season total while the points are carried over", [](Game& g) {
              g.sheet.setText(sheet::F1PointTotalRow, sheet::F1PointTotalCol, "25");
              g.f1Season.setText(season::SeasonTotal, PlayerCompany, "");

@@ -83,6 +83,32 @@ TEST(MonthFileLimits, TheYearGoesNoFurtherThanTheFileHoldsIt) {
     EXPECT_TRUE(saves(game));
 }
 
+// The months divide by a car's price and by its units of the month before. A figure at the smallest
+// magnitude the file holds leaves room for that: a year of months after it stays within the bounds.
+TEST(MonthFileLimits, AFileWithAFigureAtTheSmallestBoundPlaysOn) {
+    struct Case { const char* why; int company; int column; };
+    const Case cases[] = {
+        {"the player's car's units of December", PlayerCompany, model::monthUnits(12)},
+        {"a rival car's units of December", 6, model::monthUnits(12)},
+        {"the player's car's price", PlayerCompany, model::Price},
+        {"a rival car's price", 8, model::Price},
+    };
+    Game january = gameInMay(24);
+    ScriptedTurnHost host;
+    while (january.panel.currentMonth != "1") playTurn(january, host);
+    for (const Case& c : cases) {
+        Game game = january;
+        game.modelTable(c.company).setNumber(1, c.column, savefile::SmallestFigure);
+        ASSERT_TRUE(saves(game)) << c.why;
+        try {
+            for (int month = 1; month <= 12; ++month) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played) << c.why;
+        } catch (const TurnError& error) {
+            ADD_FAILURE() << c.why << ": " << error.what();
+        }
+        EXPECT_TRUE(saves(game)) << c.why;
+    }
+}
+
 // A figure the save and the load accept, at the very bound, that the months would multiply past it.
 TEST(MonthFileLimits, AFigureThatWouldGrowPastTheBoundStopsTheMonthAndTheGameStaysSavable) {
     struct Case { const char* why; void (*grow)(Game&); };
