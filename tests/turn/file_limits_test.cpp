@@ -49,6 +49,8 @@ void expectRefusedMonth(Game& game, ScriptedTurnHost& host, const std::string& n
         const std::string message = error.what();
         EXPECT_NE(message.find("この月は進めませんでした"), std::string::npos) << why << ": " << message;
         EXPECT_NE(message.find(names), std::string::npos) << why << ": " << message;
+        // The figure is named as the save names it, and no English name of a part of the month.
+        EXPECT_EQ(message.find("end of turn"), std::string::npos) << why << ": " << message;
     }
     EXPECT_TRUE(game == before) << why;
 }
