@@ -84,16 +84,18 @@ TurnOutcome endOfTurnRules(Game& game, TurnHost& host, const Game* pressed) {
     double month = captionNumber(panel.currentMonth);
     if (year == 4 && (month == 1 || month == 2)) clearStandings(game.f1Standings);
     if (year < 4) game.report.pageVisible[static_cast<int>(ReportPage::League)] = false;
-    // The pair year 1, month 1 follows only the first turn of a game, which shows no report.
-    if (!(year == 1 && month == 1)) host.showReport(game);
+    // Every step that can still fail (a figure it cannot read, the file's bounds) comes before the
+    // report, so the player reads no report of a month that is not kept; and before the end of the
+    // period, which writes the player's entry into the ranking file that no restore takes back. The
+    // report and the period's window read neither the cumulative return, nor the cash and the debt
+    // that the loan changes, and these steps draw nothing: both show what they showed after them.
     if (captionNumber(panel.playedMonth) == 12) cumulativeRoaUpdate(game);
     double gameYears = game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol);
-    // The end of the period writes the player's entry into the ranking file, which no restore takes
-    // back: so the loan, the capital test and the file's bounds, the steps that can still fail, come
-    // before it. The period's window reads neither the cash nor the debt that the loan changes.
     playerCashLoan(game);
     const bool bankrupt = game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0;
     if (std::optional<std::string> problem = unstorableFigure(game, pressed)) throw UnstorableMonth(*problem);
+    // The pair year 1, month 1 follows only the first turn of a game, which shows no report.
+    if (!(year == 1 && month == 1)) host.showReport(game);
     if (gameYears + 1 == year && month == 1) {
         if (host.showEndOfPeriod(game) == EndOfPeriodChoice::End) return TurnOutcome::ProgramEnds;
     }

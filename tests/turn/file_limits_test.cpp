@@ -39,9 +39,11 @@ bool saves(const Game& game) {
     }
 }
 
-// The month is refused with a message that names the figure, and the game is exactly as before.
+// The month is refused with a message that names the figure, and the game is exactly as before. Its
+// report is not shown: the player reads none of a month that is not kept.
 void expectRefusedMonth(Game& game, ScriptedTurnHost& host, const std::string& names, const std::string& why) {
     const Game before = game;
+    const std::size_t reports = host.reports.size();
     try {
         playTurn(game, host);
         ADD_FAILURE() << why << ": the month was played";
@@ -53,6 +55,7 @@ void expectRefusedMonth(Game& game, ScriptedTurnHost& host, const std::string& n
         EXPECT_EQ(message.find("end of turn"), std::string::npos) << why << ": " << message;
     }
     EXPECT_TRUE(game == before) << why;
+    EXPECT_EQ(host.reports.size(), reports) << why;
 }
 
 }  // namespace
@@ -135,12 +138,14 @@ TEST(MonthFileLimits, AFigureThatWouldGrowPastTheBoundStopsTheMonthAndTheGameSta
         bool refused = false;
         for (int press = 0; press < 3 && !refused; ++press) {
             const Game before = game;
+            const std::size_t reports = host.reports.size();
             try {
                 playTurn(game, host);
             } catch (const TurnError& error) {
                 refused = true;
                 EXPECT_NE(std::string(error.what()).find("大きすぎます"), std::string::npos) << c.why << ": " << error.what();
                 EXPECT_TRUE(game == before) << c.why;
+                EXPECT_EQ(host.reports.size(), reports) << c.why << ": a report of the month not played";
             }
             EXPECT_TRUE(saves(game)) << c.why << ", press " << press;
         }
