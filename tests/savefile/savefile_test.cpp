@@ -21,6 +21,8 @@
 #include "core/market_figures.h"
 #include "savefile/save_fixture.h"
 #include "talent/person.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
 #include "world/league.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -282,6 +284,36 @@ TEST(GameLoad, ThePanelAndTheSheetAgreeAfterALoad) {
     EXPECT_EQ(loaded.panel.f1EngineerCount, loaded.sheet.text(sheet::F1EngineerCount, P));
     EXPECT_EQ(loaded.panel.brandExpense, loaded.sheet.text(sheet::BrandExpense, P));
     EXPECT_TRUE(sameFile(encodeGame(loaded), file));
+}
+
+// Earlier builds wrote a negative count of league engineers, and negative funds, for a player's year
+// at a loss. The league the load builds counts such engineers as none, as the months do: the team
+// has the power the same game saved today (with no engineers) gives it, and a month does not grow
+// it out of the loss.
+TEST(GameLoad, TheLeagueCountsNegativeEngineersOfAnEarlierFileAsNone) {
+    constexpr int P = valueColumn(PlayerCompany);
+    Game today = test::richGame();
+    today.autoSwitch[static_cast<int>(Department::League)] = false;
+    today.sheet.setText(sheet::F1Funds, P, "-10");
+    today.panel.f1Funds = "-10";
+    today.sheet.setText(sheet::F1ManagerAbility, P, "50");
+    today.panel.f1ManagerAbility = "50";
+    today.sheet.setText(sheet::F1EngineerCount, P, "0");
+    today.panel.f1EngineerCount = "0";
+    Game earlier = today;
+    earlier.sheet.setText(sheet::F1EngineerCount, P, "-2680");
+    earlier.panel.f1EngineerCount = "-2680";
+
+    Game fromToday = loadedFrom(encodeGame(today));
+    Game fromEarlier = loadedFrom(encodeGame(earlier));
+    EXPECT_EQ(fromEarlier.f1Teams.text(PlayerCompany, team::F1Power), "0");
+    EXPECT_EQ(fromEarlier.f1Teams, fromToday.f1Teams);
+
+    ScriptedTurnHost host;
+    ASSERT_EQ(playTurn(fromToday, host), TurnOutcome::Played);
+    ASSERT_EQ(playTurn(fromEarlier, host), TurnOutcome::Played);
+    EXPECT_EQ(fromEarlier.f1Teams.text(PlayerCompany, team::F1Power), "0");
+    EXPECT_EQ(fromEarlier.f1Teams, fromToday.f1Teams);
 }
 
 TEST(GameLoad, NamesLeagueListsAndApplicantAreThoseOfTheLoadedGame) {
