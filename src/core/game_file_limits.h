@@ -56,8 +56,8 @@ constexpr CountLimit QueueRows{"開発中の車の行数", 2, INT_MAX};
 constexpr CountLimit Unassigned{"未配属の社員の人数", 0, UnassignedMaximum};
 constexpr CountLimit Month{"月", 1, 12};
 // The last year the calendar reaches. No game comes near it (a period lasts at most 29 years, and
-// a century of play on is far), yet the months read the year as an int and add a project's years
-// to it: nine digits leave them room. The month that would go past it is not played.
+// a century of play on is far), yet the months read the year as an int: nine digits leave room
+// below the largest one. The month that would go past it is not played.
 constexpr CountLimit Year{"年", 0, 999999999};
 constexpr CountLimit Switch{"自動の設定", 0, 1};
 constexpr CountLimit Level{"自動のレベル", 0, LevelMaximum};

@@ -87,8 +87,8 @@ TurnOutcome endOfTurnRules(Game& game, TurnHost& host, const Game* pressed) {
     // Every step that can still fail (a figure it cannot read, the file's bounds) comes before the
     // report, so the player reads no report of a month that is not kept; and before the end of the
     // period, which writes the player's entry into the ranking file that no restore takes back. The
-    // report and the period's window read neither the cumulative return, nor the cash and the debt
-    // that the loan changes, and these steps draw nothing: both show what they showed after them.
+    // report and the period's window read neither the cumulative return nor the cash and the debt
+    // that the loan changes, and these steps draw nothing, so both show what they showed before them.
     if (captionNumber(panel.playedMonth) == 12) cumulativeRoaUpdate(game);
     double gameYears = game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol);
     playerCashLoan(game);
