@@ -60,17 +60,19 @@ void expectRefusedMonth(Game& game, ScriptedTurnHost& host, const std::string& n
 
 }  // namespace
 
-// The calendar stops at the last year the game file holds. Every month up to it plays, the automatic
-// new car included, whose project may fall due after it; the month that would raise the year past it
-// is not played, and the game stays as it was and can be saved.
+// The calendar stops at the last year the game file holds. A played game saved in November of the
+// year before opens, and every month up to that December plays, the automatic new car included,
+// whose project may fall due after it; the month that would raise the year past it is not played,
+// and the game stays as it was and can be saved.
 TEST(MonthFileLimits, TheYearGoesNoFurtherThanTheFileHoldsIt) {
-    Game game = gameInMay(23);
-    game.autoSwitch.fill(true);
-    game.autoLevel[static_cast<int>(Department::NewCar)] = 10;  // a new car every month
+    Game played = gameInMay(23);
+    played.autoSwitch.fill(true);
+    played.autoLevel[static_cast<int>(Department::NewCar)] = 10;  // a new car every month
     const double lastYear = static_cast<double>(savefile::limit::Year.maximum);
-    game.panel.yearNumber = cellText(lastYear - 1);
-    game.panel.currentMonth = "11";
-    ASSERT_TRUE(saves(game));
+    played.panel.yearNumber = cellText(lastYear - 1);
+    played.panel.currentMonth = "11";
+    Game game = test::turnGame(24);
+    decodeGameInto(game, encodeGame(played));
 
     ScriptedTurnHost host;
     const int projects = game.developmentQueue.rows();
