@@ -1,6 +1,8 @@
 // One month of the game and a whole default game, engine only, every automatic department on.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "core/game.h"
 #include "lifecycle/new_game.h"
 #include "lifecycle/start_up.h"
@@ -19,7 +21,9 @@ gh::Game newAutomaticGame(std::uint64_t seed) {
 }
 
 // A month of the second year, after the game has settled in: the state is copied before each month
-// so every iteration plays the same month.
+// so every iteration plays the same month. The benchmark's copy is made and freed outside the
+// timing, so the figure is the month alone, with what the month itself keeps and frees to be played
+// whole or not at all.
 void BM_OneMonth(benchmark::State& state) {
     gh::Game game = newAutomaticGame(42);
     gh::ScriptedTurnHost host;
@@ -29,12 +33,14 @@ void BM_OneMonth(benchmark::State& state) {
         state.SkipWithError(error.what());
         return;
     }
+    std::optional<gh::Game> copy;
     for (auto _ : state) {
         state.PauseTiming();
-        gh::Game copy = game;
+        copy.emplace(game);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(gh::playTurn(copy, host));
+        benchmark::DoNotOptimize(gh::playTurn(*copy, host));
         state.PauseTiming();
+        copy.reset();
         host.reports.clear();
         state.ResumeTiming();
     }
@@ -62,19 +68,23 @@ void BM_FigureBoundsOfAMonth(benchmark::State& state) {
 BENCHMARK(BM_FigureBoundsOfAMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole default game: the first turn and twelve years of months, played to the end even where the
-// unattended company goes bankrupt on the way.
+// unattended company goes bankrupt on the way. The new game is made and freed outside the timing.
 void BM_WholeDefaultGame(benchmark::State& state) {
+    std::optional<gh::Game> game;
     for (auto _ : state) {
         state.PauseTiming();
-        gh::Game game = newAutomaticGame(42);
+        game.emplace(newAutomaticGame(42));
         gh::ScriptedTurnHost host;
         state.ResumeTiming();
         try {
-            for (int month = 0; month < 1 + 12 * 12; ++month) benchmark::DoNotOptimize(gh::playTurn(game, host));
+            for (int month = 0; month < 1 + 12 * 12; ++month) benchmark::DoNotOptimize(gh::playTurn(*game, host));
         } catch (const gh::TurnError& error) {
             state.SkipWithError(error.what());
             return;
         }
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_WholeDefaultGame)->Unit(benchmark::kMillisecond);

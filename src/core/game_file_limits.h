@@ -29,11 +29,13 @@ constexpr std::size_t MaxTextBytes = 23;
 constexpr double FigureLimit = 1e100;
 // The smallest magnitude a nonzero figure may have. A hundred years of every market size and
 // difficulty, automatic or not, reach nothing below 1.3E-16: the freshness of a car that is never
-// changed, which loses 3 % a month and would need some 630 years to come down to this bound. A
-// subnormal such as 1E-310, by contrast, turns a month's division by it into infinity. Mirroring
-// FigureLimit, it keeps every product of three figures or of their reciprocals finite, so a month
-// whose figures keep within both bounds ends with numbers the check after it can judge.
-constexpr double SmallestFigure = 1e-100;
+// changed, which loses 3 % a month and would need some 250 years to come down to this bound. The
+// months divide by figures, though, so a figure near the bound comes back far larger: the dearest
+// found (each figure of a played game set to the bound in turn, a year of months after it) is a
+// car's price, whose reciprocal's square root goes into the market's figures and makes some 1E+68
+// of them, and a model's units of the month before make some 1E+46. So a game that holds a figure
+// at this bound plays on within FigureLimit, where one at 1E-100 left no month playable.
+constexpr double SmallestFigure = 1e-40;
 
 // A whole number the file holds (a row count, a month, a switch, ...), with the range that both
 // the save and the load allow it; `what` names it for the player.
@@ -53,7 +55,10 @@ constexpr CountLimit ModelRows{"車種表の行数", 1, INT_MAX};
 constexpr CountLimit QueueRows{"開発中の車の行数", 2, INT_MAX};
 constexpr CountLimit Unassigned{"未配属の社員の人数", 0, UnassignedMaximum};
 constexpr CountLimit Month{"月", 1, 12};
-constexpr CountLimit Year{"年", 0, INT_MAX};
+// The last year the calendar reaches. No game comes near it (a period lasts at most 29 years, and
+// a century of play on is far), yet the months read the year as an int: nine digits leave room
+// below the largest one. The month that would go past it is not played.
+constexpr CountLimit Year{"年", 0, 999999999};
 constexpr CountLimit Switch{"自動の設定", 0, 1};
 constexpr CountLimit Level{"自動のレベル", 0, LevelMaximum};
 // A game file is some 1.5 MB; anything far beyond is not one, and is not read into memory.

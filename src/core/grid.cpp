@@ -7,8 +7,8 @@
 namespace gh {
 
 CellError::CellError(int row, int col, const std::string& text)
-    : std::runtime_error("cell (" + std::to_string(row) + ", " + std::to_string(col) + ") holds \"" + text +
-                         "\", not a number"),
+    : std::runtime_error("表の" + std::to_string(row) + "行" + std::to_string(col) + "列が数値ではありません（「" + text +
+                         "」）"),
       row_(row),
       col_(col) {}
 

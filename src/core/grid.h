@@ -138,8 +138,8 @@ private:
 
     void check(int row, int col) const {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
-            throw std::out_of_range("grid cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                                    ") outside " + std::to_string(rows_) + " x " + std::to_string(cols_));
+            throw std::out_of_range("表に" + std::to_string(row) + "行" + std::to_string(col) + "列がありません（" +
+                                    std::to_string(rows_) + "行" + std::to_string(cols_) + "列の表）");
     }
     const std::string& cell(int row, int col) const {
         check(row, col);

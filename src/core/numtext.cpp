@@ -9,7 +9,7 @@
 namespace gh {
 
 std::string cellText(double value) {
-    if (!std::isfinite(value)) throw std::invalid_argument("a table cell cannot hold NaN or infinity");
+    if (!std::isfinite(value)) throw std::invalid_argument("無限大や非数は表に書けません");
     if (value == 0) return "0";  // also turns -0 into "0"
     // std::to_chars with general format and precision 15 is locale-free and matches %.15G apart
     // from the letter case and the exponent's digit count, which we normalise below.
@@ -52,7 +52,7 @@ std::optional<double> parseCellNumber(std::string_view text) {
 
 double captionNumber(std::string_view text) {
     if (auto value = parseCellNumber(text)) return *value;
-    throw std::invalid_argument("caption \"" + std::string(text) + "\" is not a number");
+    throw std::invalid_argument("表示「" + std::string(text) + "」が数値ではありません");
 }
 
 }  // namespace gh

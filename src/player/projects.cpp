@@ -65,8 +65,7 @@ std::optional<int> pickProjectManager(Game& game) {
 DevelopmentTiming developmentTiming(double ability, const Calendar& calendar) {
     const double months = Floor(40 / (ability / 100 + 1));
     const double years = Floor(calendar.currentMonth / 12.0 + months / 12);
-    return {static_cast<int>(months), calendar.year + static_cast<int>(years),
-            static_cast<int>(calendar.currentMonth + months - 12 * years + 1)};
+    return {months, calendar.year + years, calendar.currentMonth + months - 12 * years + 1};
 }
 
 bool inDevelopment(const Game& game, std::string_view modelName) {

@@ -34,10 +34,13 @@ void returnToUnassigned(Game& game, const std::string& name);
 // nothing when no row does; only a found manager leaves the unassigned list.
 std::optional<int> pickProjectManager(Game& game);
 
+// Whole numbers, counted in doubles as the queue keeps them: a project started near the calendar's
+// last year falls due past it, and a damaged ability just above -100 asks for more months than an
+// int holds.
 struct DevelopmentTiming {
-    int months;
-    int dueYear;
-    int dueMonth;
+    double months;
+    double dueYear;
+    double dueMonth;
 };
 // A more able manager finishes sooner: 40 months at ability 0, 20 at 100, 13 at 200, counted from the
 // calendar as the panel shows it.

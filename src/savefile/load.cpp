@@ -337,6 +337,9 @@ void apply(Game& game, SavedGame&& saved) {
     ensureLeagueTables(game);
     markFailedRivals(game);
     copyCells(game.f1Season, saved.season, 0, season::Rows - 1, 0, season::Cols - 1);
+    // Nor is the report window's: it starts again as the first turn of a program makes it, so the
+    // first report compares its units with 5000, not with a month of the game played before.
+    game.report = ReportTables{};
 
     rebuildMainWindow(game);
 

@@ -27,7 +27,7 @@ void growPowers(Game& game, double currentMonth) {
         float r = game.random.next();
         int col = valueColumn(t);
         double x = (game.sheet.number(sheet::F1ManagerAbility, col) + 10) *
-                   (game.sheet.number(sheet::F1EngineerCount, col) *
+                   (leagueEngineers(game.sheet, t) *
                     (game.sheet.number(sheet::F1Funds, col) * (1 - r * 0.3)) * 1000000);
         power = Floor(SafeSqrt(SafeSqrt(x))) + power;
         teams.setNumber(t, team::F1Power, power);

@@ -84,16 +84,18 @@ TurnOutcome endOfTurnRules(Game& game, TurnHost& host, const Game* pressed) {
     double month = captionNumber(panel.currentMonth);
     if (year == 4 && (month == 1 || month == 2)) clearStandings(game.f1Standings);
     if (year < 4) game.report.pageVisible[static_cast<int>(ReportPage::League)] = false;
-    // The pair year 1, month 1 follows only the first turn of a game, which shows no report.
-    if (!(year == 1 && month == 1)) host.showReport(game);
+    // Every step that can still fail (a figure it cannot read, the file's bounds) comes before the
+    // report, so the player reads no report of a month that is not kept; and before the end of the
+    // period, which writes the player's entry into the ranking file that no restore takes back. The
+    // report and the period's window read neither the cumulative return nor the cash and the debt
+    // that the loan changes, and these steps draw nothing, so both show what they showed before them.
     if (captionNumber(panel.playedMonth) == 12) cumulativeRoaUpdate(game);
     double gameYears = game.marketFigures.number(figures::GameYearsRow, figures::GameYearsCol);
-    // The end of the period writes the player's entry into the ranking file, which no restore takes
-    // back: so the loan, the capital test and the file's bounds, the steps that can still fail, come
-    // before it. The period's window reads neither the cash nor the debt that the loan changes.
     playerCashLoan(game);
     const bool bankrupt = game.sheet.number(sheet::Capital, valueColumn(PlayerCompany)) < 0;
     if (std::optional<std::string> problem = unstorableFigure(game, pressed)) throw UnstorableMonth(*problem);
+    // The pair year 1, month 1 follows only the first turn of a game, which shows no report.
+    if (!(year == 1 && month == 1)) host.showReport(game);
     if (gameYears + 1 == year && month == 1) {
         if (host.showEndOfPeriod(game) == EndOfPeriodChoice::End) return TurnOutcome::ProgramEnds;
     }
@@ -121,60 +123,69 @@ void calendarAdvance(Game& game, TurnHost& host) {
 }
 
 namespace {
+// What the player reads of a month not played, after its reason.
+std::string notPlayed(const std::string& reason) {
+    return reason + "ため、この月は進めませんでした。ゲームは「次の月へ」を押す前のままです。";
+}
+
 // The calendar a turn can play from: a month caption "1" to "12" and a year that is a number. Any
 // other caption comes only from a damaged file; it would send the report tables to columns that
-// are not months, so the turn refuses to start and changes nothing.
+// are not months, so the turn refuses to start and changes nothing. The year stays within what the
+// game file holds, so the month that would raise it past that is not played either.
 void checkCalendar(const Dashboard& panel) {
     bool known = false;
     for (const MonthCase& c : monthCases) known |= c.month == panel.currentMonth;
     if (!known) throw TurnError("暦の月が壊れているため、次の月へ進めません (\"" + panel.currentMonth + "\")");
-    captionNumber(panel.yearNumber);
+    const double year = captionNumber(panel.yearNumber) + (panel.currentMonth == "12" ? 1 : 0);
+    constexpr auto lastYear = savefile::limit::Year.maximum;
+    if (year > static_cast<double>(lastYear))
+        throw TurnError(notPlayed("年が上限（" + std::to_string(lastYear) + "年）に達している"));
 }
 
 // The month itself, from the prologue to the end-of-turn rules. A figure it cannot read ends it with
-// a TurnError that names the block and the cell.
+// a TurnError that names the part of the month and the cell; a figure it would leave beyond what the
+// game file holds, with one that names the figure.
 TurnOutcome playMonth(Game& game, TurnHost& host, const Game& pressed) {
-    const char* block = "prologue";
+    const char* part = "月の始めの処理";
     auto stopped = [&](const char* reason, const std::exception& error) {
-        return TurnError(std::string(reason) + "、この月は進めませんでした。ゲームは「次の月へ」を押す前のままです。\n(" +
-                         block + ": " + error.what() + ")");
+        return TurnError(notPlayed(reason) + "\n（" + part + "：" + error.what() + "）");
     };
     try {
         turnPrologue(game);
-        block = "monthly steps";
+        part = "各社の月の処理";
         calendarAdvance(game, host);
-        block = "department summary";
+        part = "部門の概要";
         departmentSummaryLabels(game);
-        block = "league";
+        part = "裏F1";
         leagueMonth(game);
-        block = "league standings";
+        part = "裏F1の順位と社員の表";
         leagueAndStaffDisplay(game);
-        block = "department summary";
+        part = "部門の概要";
         departmentSummaryValues(game);
-        block = "market shares";
+        part = "市場のシェア";
         marketShareUpdate(game);
-        block = "units by company";
+        part = "企業別の販売台数";
         companyUnitsUpdate(game);
-        block = "year-end results";
+        part = "決算の表";
         yearEndResultsFill(game);
-        block = "company comparison";
+        part = "企業の比較";
         companyComparisonRefresh(game);
-        block = "all-models list";
+        part = "全車種の一覧";
         allModelsRebuild(game);
-        block = "all-staff list";
+        part = "全社員の一覧";
         allStaffRebuild(game);
-        block = "end of turn";
+        part = "月の締めくくり";
         return endOfTurnRules(game, host, &pressed);
     } catch (const UnstorableMonth& error) {
-        throw stopped("保存できない値になるため", error);
+        throw TurnError(notPlayed("保存できない値になる") + "\n" + error.what());
     } catch (const CellError& error) {
-        throw stopped("数値でないデータがあるため", error);
+        throw stopped("数値でないデータがある", error);
     } catch (const std::invalid_argument& error) {
-        throw stopped("数値でない表示があるため", error);
+        throw stopped("数値でない表示がある", error);
     } catch (const std::out_of_range& error) {
-        throw stopped("表の大きさが合わないため", error);
+        throw stopped("表の大きさが合わない", error);
     } catch (const std::runtime_error& error) {
-        throw stopped("データが壊れているため", error);
+        throw stopped("データが壊れている", error);
     }
 }
 }  // namespace

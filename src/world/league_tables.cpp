@@ -1,6 +1,8 @@
 // The racing league's tables, built at their first use (and at every load) from the company sheet as
 // it is then: the team names are copied then and not refreshed, so a company that fails later keeps
 // its name in the league.
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/mathutil.h"
 #include "world/league.h"
@@ -14,7 +16,7 @@ namespace {
 // only a damaged sheet could hold) gives no power rather than a NaN in the table.
 double startingPower(const Grid& sheet, int company) {
     double ability = sheet.number(sheet::F1ManagerAbility, valueColumn(company));
-    double engineers = sheet.number(sheet::F1EngineerCount, valueColumn(company));
+    double engineers = leagueEngineers(sheet, company);
     double funds = sheet.number(sheet::F1Funds, valueColumn(company));
     return Floor(SafeSqrt((ability + 10) * (engineers * funds)));
 }
@@ -28,6 +30,11 @@ void fillRaceTable(Grid& cars, const Grid& sheet) {
 }
 
 }  // namespace
+
+double leagueEngineers(const Grid& sheet, int company) {
+    const double engineers = sheet.number(sheet::F1EngineerCount, valueColumn(company));
+    return company == PlayerCompany ? std::max(0.0, engineers) : engineers;
+}
 
 void writeTeamStrengths(Grid& teams) {
     teams.sortByColumn(team::F1Power, SortOrder::NumericDescending);

@@ -18,4 +18,10 @@ void ensureLeagueTables(Game& game);
 // Each team's F1Strength from the F1Power column: a percentage of the top power plus one (0 to
 // 99). Sorts the team table on power and leaves it back in team order; the league runs it monthly.
 void writeTeamStrengths(Grid& teams);
+// The engineers a company's team is built and grown from (company sheet row 31). The player's count
+// is never below 0 in a game played now (the bar holds none below 0, and the automatic budget hires
+// none at a loss), but a file of an earlier build may hold one from a year at a loss: it counts as
+// none, rather than multiply the negative funds of that year into power. A rival's count is its own
+// rule's, taken as it is.
+double leagueEngineers(const Grid& sheet, int company);
 }  // namespace gh

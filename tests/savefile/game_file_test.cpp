@@ -122,8 +122,8 @@ TEST(GameFileRecord, LastRecordNeedsNothingAfterItsValue) {
     }
 }
 
-// Beyond FigureLimit the months' products overflow; a nonzero figure below SmallestFigure (a
-// subnormal among them) turns a division by it into infinity.
+// Beyond FigureLimit the months' products overflow; a month that divides by a nonzero figure below
+// SmallestFigure goes past FigureLimit (by a subnormal, to infinity).
 TEST(GameFileRecord, FiguresBeyondAnyGameAreRefusedBothWays) {
     auto eightBytes = [](double value) {
         std::string bytes(RecordLength, '\0');

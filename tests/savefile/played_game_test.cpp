@@ -2,7 +2,10 @@
 // from the file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/game.h"
+#include "core/numtext.h"
 #include "savefile/layout.h"
 #include "savefile/save_fixture.h"
 #include "savefile/savefile.h"
@@ -174,4 +177,37 @@ TEST(PlayedGameLoad, AFileGivesTheSameGameAndMonthsWhateverRanBefore) {
         ASSERT_TRUE(sameFile(encodeGame(afterAnother), encodeGame(fresh))) << "month " << month;
         ASSERT_EQ(afterAnother.f1Teams, fresh.f1Teams) << "month " << month;
     }
+}
+
+// The report window's tables are not in the file either. The first report after a load compares each
+// company's units with the 5000 a new window starts from, as a program that has played nothing
+// before the load does, not with the last month of the game played before it in the same run.
+TEST(PlayedGameLoad, TheFirstReportAfterALoadIsTheOneAFreshProgramShows) {
+    Game saved = automaticGame(61);
+    playMonths(saved, 14);
+    const std::string file = encodeGame(saved);
+
+    Game afterAnother = automaticGame(62);
+    playMonths(afterAnother, 30);
+    ASSERT_TRUE(afterAnother.report.created);
+    decodeGameInto(afterAnother, file);
+    Game fresh = automaticGame(63);
+    ASSERT_FALSE(fresh.report.created);
+    decodeGameInto(fresh, file);
+
+    afterAnother.random = fresh.random = saved.random;
+    ScriptedTurnHost afterAnotherHost, freshHost;
+    ASSERT_EQ(playTurn(afterAnother, afterAnotherHost), TurnOutcome::Played);
+    ASSERT_EQ(playTurn(fresh, freshHost), TurnOutcome::Played);
+    ASSERT_EQ(afterAnotherHost.reports.size(), 1u);
+    ASSERT_EQ(freshHost.reports.size(), 1u);
+
+    const Grid& units = afterAnother.report.companyUnits;
+    for (int company = 1; company <= CompanyCount; ++company) {
+        const double month = units.number(company, units::MonthUnits);
+        const std::string versus5000 = cellText((std::floor(month / 5000 * 1000) - 1000) / 10) + "％";
+        EXPECT_EQ(units.text(company, units::VersusPreviousMonth), versus5000) << "company " << company;
+    }
+    EXPECT_EQ(afterAnother.report, fresh.report);
+    EXPECT_TRUE(sameFile(encodeGame(afterAnother), encodeGame(fresh)));
 }

@@ -21,6 +21,8 @@
 #include "core/market_figures.h"
 #include "savefile/save_fixture.h"
 #include "talent/person.h"
+#include "turn/scripted_host.h"
+#include "turn/turn.h"
 #include "world/league.h"
 #include "world/model_table.h"
 #include "world/sheet.h"
@@ -284,6 +286,36 @@ TEST(GameLoad, ThePanelAndTheSheetAgreeAfterALoad) {
     EXPECT_TRUE(sameFile(encodeGame(loaded), file));
 }
 
+// Earlier builds wrote a negative count of league engineers, and negative funds, for a player's year
+// at a loss. The league the load builds counts such engineers as none, as the months do: the team
+// has the power the same game saved today (with no engineers) gives it, and a month does not grow
+// it out of the loss.
+TEST(GameLoad, TheLeagueCountsNegativeEngineersOfAnEarlierFileAsNone) {
+    constexpr int P = valueColumn(PlayerCompany);
+    Game today = test::richGame();
+    today.autoSwitch[static_cast<int>(Department::League)] = false;
+    today.sheet.setText(sheet::F1Funds, P, "-10");
+    today.panel.f1Funds = "-10";
+    today.sheet.setText(sheet::F1ManagerAbility, P, "50");
+    today.panel.f1ManagerAbility = "50";
+    today.sheet.setText(sheet::F1EngineerCount, P, "0");
+    today.panel.f1EngineerCount = "0";
+    Game earlier = today;
+    earlier.sheet.setText(sheet::F1EngineerCount, P, "-2680");
+    earlier.panel.f1EngineerCount = "-2680";
+
+    Game fromToday = loadedFrom(encodeGame(today));
+    Game fromEarlier = loadedFrom(encodeGame(earlier));
+    EXPECT_EQ(fromEarlier.f1Teams.text(PlayerCompany, team::F1Power), "0");
+    EXPECT_EQ(fromEarlier.f1Teams, fromToday.f1Teams);
+
+    ScriptedTurnHost host;
+    ASSERT_EQ(playTurn(fromToday, host), TurnOutcome::Played);
+    ASSERT_EQ(playTurn(fromEarlier, host), TurnOutcome::Played);
+    EXPECT_EQ(fromEarlier.f1Teams.text(PlayerCompany, team::F1Power), "0");
+    EXPECT_EQ(fromEarlier.f1Teams, fromToday.f1Teams);
+}
+
 TEST(GameLoad, NamesLeagueListsAndApplicantAreThoseOfTheLoadedGame) {
     Game game = test::richGame();  // company 3 has no staff
     std::string file = encodeGame(game);
@@ -407,7 +439,13 @@ TEST(GameLoad, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     spoiled("a freshness far below any game's", [&](std::string& f) { putNumber(f, s.start[7] + 2 * models + 9, -1e-200); },
             savefile::section::Models);
     spoiled("a tiny age", [&](std::string& f) { putText(f, s.start[15] + 1, "1E-300"); }, savefile::section::PersonTexts);
+    // Its December units, the 22nd number: the next month would divide them into figures past 1E+100.
+    spoiled("a car's units too small to divide by", [&](std::string& f) { putNumber(f, s.start[7] + 2 * models + 21, 1e-99); },
+            savefile::section::Models);
     spoiled("a year past the largest count", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2147483648.0); },
+            savefile::section::Panel);
+    // A year so far on that the months could not go on from it.
+    spoiled("the largest int as a year", [&](std::string& f) { putNumber(f, s.start[9] + 2, 2147483647.0); },
             savefile::section::Panel);
     spoiled("no season total while the points are carried over", [&](std::string& f) {
         putText(f, 1287 + (sheet::F1PointTotalRow - 1) * 12 + sheet::F1PointTotalCol / 2 - 1, "25");
@@ -620,6 +658,7 @@ TEST_F(GameFileOnDisk, GameTheLoadWouldRefuseIsNotWritten) {
     struct Case { const char* why; void (*spoil)(Game&); std::string_view says; };
     const Case cases[] = {
         {"a year past the largest count", [](Game& g) { g.panel.yearNumber = "2147483648"; }, "年"},
+        {"the largest int as a year", [](Game& g) { g.panel.yearNumber = "2147483647"; }, "年"},
         {"more unassigned staff than the list holds",
          [](Game& g) { g.unassignedStaff.resize(savefile::UnassignedMaximum + 1, "a"); }, "未配属の社員"},
         {"a month of 13", [](Game& g) { g.panel.currentMonth = "13"; }, "月"},
@@ -632,6 +671,8 @@ TEST_F(GameFileOnDisk, GameTheLoadWouldRefuseIsNotWritten) {
         {"a subnormal freshness", [](Game& g) { g.modelTable(3).setNumber(1, model::Freshness, 1e-310); }, "車種の数値"},
         {"a tiny cash", [](Game& g) { g.panel.cash = "-1E-150"; }, "会社の状況"},
         {"a tiny age", [](Game& g) { g.talentPool.setText(6, person::Age, "1E-200"); }, "年齢"},
+        {"a car's units too small to divide by", [](Game& g) { g.modelTable(2).setNumber(1, model::monthUnits(12), 1e-99); },
+         "車種の数値"},
         {"no season total while the points are carried over", [](Game& g) {
              g.sheet.setText(sheet::F1PointTotalRow, sheet::F1PointTotalCol, "25");
              g.f1Season.setText(season::SeasonTotal, PlayerCompany, "");

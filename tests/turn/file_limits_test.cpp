@@ -39,9 +39,11 @@ bool saves(const Game& game) {
     }
 }
 
-// The month is refused with a message that names the figure, and the game is exactly as before.
+// The month is refused with a message that names the figure, and the game is exactly as before. Its
+// report is not shown: the player reads none of a month that is not kept.
 void expectRefusedMonth(Game& game, ScriptedTurnHost& host, const std::string& names, const std::string& why) {
     const Game before = game;
+    const std::size_t reports = host.reports.size();
     try {
         playTurn(game, host);
         ADD_FAILURE() << why << ": the month was played";
@@ -49,11 +51,70 @@ void expectRefusedMonth(Game& game, ScriptedTurnHost& host, const std::string& n
         const std::string message = error.what();
         EXPECT_NE(message.find("この月は進めませんでした"), std::string::npos) << why << ": " << message;
         EXPECT_NE(message.find(names), std::string::npos) << why << ": " << message;
+        // The figure is named as the save names it, and no English name of a part of the month.
+        EXPECT_EQ(message.find("end of turn"), std::string::npos) << why << ": " << message;
     }
     EXPECT_TRUE(game == before) << why;
+    EXPECT_EQ(host.reports.size(), reports) << why;
 }
 
 }  // namespace
+
+// The calendar stops at the last year the game file holds. A played game saved in November of the
+// year before opens, and every month up to that December plays, the automatic new car included,
+// whose project may fall due after it; the month that would raise the year past it is not played,
+// and the game stays as it was and can be saved.
+TEST(MonthFileLimits, TheYearGoesNoFurtherThanTheFileHoldsIt) {
+    Game played = gameInMay(23);
+    played.autoSwitch.fill(true);
+    played.autoLevel[static_cast<int>(Department::NewCar)] = 10;  // a new car every month
+    const double lastYear = static_cast<double>(savefile::limit::Year.maximum);
+    played.panel.yearNumber = cellText(lastYear - 1);
+    played.panel.currentMonth = "11";
+    Game game = test::turnGame(24);
+    decodeGameInto(game, encodeGame(played));
+
+    ScriptedTurnHost host;
+    const int projects = game.developmentQueue.rows();
+    ASSERT_EQ(playTurn(game, host), TurnOutcome::Played);
+    const Grid& queue = game.developmentQueue;
+    ASSERT_GT(queue.rows(), projects) << "the automatic new car started a project";
+    // A project started in November falls due in a later year: here the last one or one past it.
+    EXPECT_GE(queue.number(queue.rows() - 1, project::DueYear), lastYear);
+    for (int month = 12; month <= 23; ++month) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played) << month;
+    EXPECT_EQ(game.panel.yearNumber, cellText(lastYear));
+    EXPECT_EQ(game.panel.currentMonth, "12");
+    EXPECT_TRUE(saves(game));
+
+    expectRefusedMonth(game, host, "年が上限", "the December of the last year");
+    EXPECT_TRUE(saves(game));
+}
+
+// The months divide by a car's price and by its units of the month before. A figure at the smallest
+// magnitude the file holds leaves room for that: a year of months after it stays within the bounds.
+TEST(MonthFileLimits, AFileWithAFigureAtTheSmallestBoundPlaysOn) {
+    struct Case { const char* why; int company; int column; };
+    const Case cases[] = {
+        {"the player's car's units of December", PlayerCompany, model::monthUnits(12)},
+        {"a rival car's units of December", 6, model::monthUnits(12)},
+        {"the player's car's price", PlayerCompany, model::Price},
+        {"a rival car's price", 8, model::Price},
+    };
+    Game january = gameInMay(24);
+    ScriptedTurnHost host;
+    while (january.panel.currentMonth != "1") playTurn(january, host);
+    for (const Case& c : cases) {
+        Game game = january;
+        game.modelTable(c.company).setNumber(1, c.column, savefile::SmallestFigure);
+        ASSERT_TRUE(saves(game)) << c.why;
+        try {
+            for (int month = 1; month <= 12; ++month) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played) << c.why;
+        } catch (const TurnError& error) {
+            ADD_FAILURE() << c.why << ": " << error.what();
+        }
+        EXPECT_TRUE(saves(game)) << c.why;
+    }
+}
 
 // A figure the save and the load accept, at the very bound, that the months would multiply past it.
 TEST(MonthFileLimits, AFigureThatWouldGrowPastTheBoundStopsTheMonthAndTheGameStaysSavable) {
@@ -79,12 +140,14 @@ TEST(MonthFileLimits, AFigureThatWouldGrowPastTheBoundStopsTheMonthAndTheGameSta
         bool refused = false;
         for (int press = 0; press < 3 && !refused; ++press) {
             const Game before = game;
+            const std::size_t reports = host.reports.size();
             try {
                 playTurn(game, host);
             } catch (const TurnError& error) {
                 refused = true;
                 EXPECT_NE(std::string(error.what()).find("大きすぎます"), std::string::npos) << c.why << ": " << error.what();
                 EXPECT_TRUE(game == before) << c.why;
+                EXPECT_EQ(host.reports.size(), reports) << c.why << ": a report of the month not played";
             }
             EXPECT_TRUE(saves(game)) << c.why << ", press " << press;
         }

@@ -276,18 +276,18 @@ TEST(Turn, ACellThatIsNotANumberEndsTheTurnWithAClearErrorAndTheMonthUnplayed) {
         const char* what;
         int turnsFirst;  // played before the damage: 12 reach the December of year 1
         void (*damage)(Game&);
-        const char* block;
-        bool hostFirst = false;  // the month asks a question or shows the report before it fails
+        const char* block;  // the part of the month the message names
+        bool hostFirst = false;  // the month asks a question before it fails
     };
     const Case cases[] = {
         // The world's month reads every company's year of sales before the market shares do.
-        {"units", 0, [](Game& g) { g.sheet.setText(sheet::AnnualUnitsSold, valueColumn(3), "abc"); }, "monthly steps"},
-        {"years", 0, [](Game& g) { g.marketFigures.setText(figures::GameYearsRow, figures::GameYearsCol, ""); }, "prologue"},
-        {"power", 0, [](Game& g) { ensureLeagueTables(g); g.f1Teams.setText(3, team::F1Power, "1,000"); }, "league"},
-        {"cash", 0, [](Game& g) { g.panel.cash = "x"; }, "monthly steps"},
-        // December: the cumulative return is read last of all, after the report has been shown.
-        {"cumulative return", 12, [](Game& g) { g.sheet.setText(sheet::CumulativeRoa, valueColumn(5), ""); }, "end of turn",
-         true},
+        {"units", 0, [](Game& g) { g.sheet.setText(sheet::AnnualUnitsSold, valueColumn(3), "abc"); }, "各社の月の処理"},
+        {"years", 0, [](Game& g) { g.marketFigures.setText(figures::GameYearsRow, figures::GameYearsCol, ""); }, "月の始めの処理"},
+        {"power", 0, [](Game& g) { ensureLeagueTables(g); g.f1Teams.setText(3, team::F1Power, "1,000"); }, "裏F1"},
+        {"cash", 0, [](Game& g) { g.panel.cash = "x"; }, "各社の月の処理"},
+        // December: the cumulative return is read at the very end of the month, yet before its
+        // report is shown, which a month not played never is.
+        {"cumulative return", 12, [](Game& g) { g.sheet.setText(sheet::CumulativeRoa, valueColumn(5), ""); }, "月の締めくくり"},
         // December with every rival weak: restructured rivals' people ask for a job and are hired
         // before the player's month meets the damaged cash.
         {"hired, then cash", 12,
@@ -295,7 +295,7 @@ TEST(Turn, ACellThatIsNotANumberEndsTheTurnWithAClearErrorAndTheMonthUnplayed) {
              for (int company = 2; company <= CompanyCount; ++company) g.sheet.setText(sheet::Capital, valueColumn(company), "100");
              g.panel.cash = "x";
          },
-         "monthly steps", true},
+         "各社の月の処理", true},
     };
     for (const Case& c : cases) {
         Game game = test::turnGame(16);
@@ -303,7 +303,7 @@ TEST(Turn, ACellThatIsNotANumberEndsTheTurnWithAClearErrorAndTheMonthUnplayed) {
         for (int turn = 0; turn < c.turnsFirst; ++turn) ASSERT_EQ(playTurn(game, host), TurnOutcome::Played) << c.what;
         c.damage(game);
         const Game before = game;
-        const std::size_t asked = host.questions.size() + host.reports.size();
+        const std::size_t asked = host.questions.size(), reports = host.reports.size();
         for (int press = 1; press <= 2; ++press) {
             try {
                 playTurn(game, host);
@@ -318,7 +318,8 @@ TEST(Turn, ACellThatIsNotANumberEndsTheTurnWithAClearErrorAndTheMonthUnplayed) {
             EXPECT_EQ(game.staffList(PlayerCompany), before.staffList(PlayerCompany)) << c.what << ", press " << press;
             EXPECT_TRUE(game == before) << c.what << ", press " << press;
         }
-        EXPECT_EQ(host.questions.size() + host.reports.size() > asked, c.hostFirst) << c.what;
+        EXPECT_EQ(host.questions.size() > asked, c.hostFirst) << c.what;
+        EXPECT_EQ(host.reports.size(), reports) << c.what << ": a report of a month not played";
     }
 }
 
