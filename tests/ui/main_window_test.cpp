@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/scripted_files.h"
 #include "core/game.h"
 #include "core/market_figures.h"
 #include "lifecycle/new_game.h"
@@ -19,6 +20,7 @@
 
 using namespace gh;
 using namespace gh::ui;
+using test::ScriptedFiles;
 
 namespace {
 
@@ -36,20 +38,6 @@ QString labelText(const QWidget& window, const char* name) {
     if (!label) qFatal("no label %s", name);
     return label->text();
 }
-
-// The player's answers to the file dialogs, given in advance.
-class ScriptedFiles : public GameFileDialogs {
-public:
-    explicit ScriptedFiles(QString* file, QStringList* told) : GameFileDialogs(nullptr), file_(file), told_(told) {}
-
-protected:
-    QString chooseFile(bool) override { return *file_; }
-    void tell(const QString& message) override { *told_ << message; }
-
-private:
-    QString* file_;
-    QStringList* told_;
-};
 
 QStringList items(const QListWidget* list) {
     QStringList texts;

@@ -12,6 +12,7 @@
 
 #include "../support/modal_dialog.h"
 #include "../support/new_game.h"
+#include "../support/scripted_files.h"
 #include "core/game.h"
 #include "savefile/savefile.h"
 #include "talent/person.h"
@@ -41,20 +42,6 @@ void clickItem(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
-
-// The file the player picks in "開く".
-class ChosenFile : public GameFileDialogs {
-public:
-    explicit ChosenFile(QString file) : GameFileDialogs(nullptr), file_(std::move(file)) {}
-    QStringList told;
-
-protected:
-    QString chooseFile(bool) override { return file_; }
-    void tell(const QString& message) override { told << message; }
-
-private:
-    QString file_;
-};
 
 int pickOf(const QListWidget* list) {
     const QList<QListWidgetItem*> picked = list->selectedItems();
@@ -141,9 +128,8 @@ private slots:
         QVERIFY(saveGame(test::newGame(32, "セーブ自動車"), file.toStdString()).ok);
         Game game = newGame();
         MainWindow window(game);
-        auto files = std::make_unique<ChosenFile>(file);
-        const ChosenFile* loads = files.get();
-        window.setFileDialogs(std::move(files));
+        QStringList told;
+        window.setFileDialogs(std::make_unique<test::ScriptedFiles>(&file, &told));
         window.pressToolbarButton(3);
         QPushButton* change = window.panels().widgets().managerButtons.front();
 
@@ -160,7 +146,7 @@ private slots:
         });
         if (between == "開く") {
             window.openButton()->click();
-            QCOMPARE(loads->told, QStringList());
+            QCOMPARE(told, QStringList());
             QCOMPARE(game.sheet.text(sheet::CompanyName, valueColumn(PlayerCompany)), std::string("セーブ自動車"));
         }
 

@@ -30,6 +30,7 @@
 
 #include "../support/new_game.h"
 #include "../support/window_checks.h"
+#include "../support/scripted_files.h"
 #include "core/game.h"
 #include "core/numtext.h"
 #include "savefile/savefile.h"
@@ -54,19 +55,6 @@ void printGestures() {
     std::fprintf(stderr, "gestures up to the failure:\n%s\n", qPrintable(gestureLog->join("\n")));
 }
 
-class ScriptedFiles : public GameFileDialogs {
-public:
-    ScriptedFiles(QString file, QStringList* told) : GameFileDialogs(nullptr), file_(std::move(file)), told_(told) {}
-
-protected:
-    QString chooseFile(bool) override { return file_; }
-    void tell(const QString& message) override { *told_ << message; }
-
-private:
-    QString file_;
-    QStringList* told_;
-};
-
 // The toolbar button of each manager post's panel, in the posts' order.
 constexpr int PostPanels[ManagerPostCount] = {3, 4, 6, 7, 8, 9, 10, 11};
 
@@ -77,7 +65,7 @@ public:
         window_ = std::make_unique<MainWindow>(game_, &host_);
         window_->setMessenger([this](const QString& message) { told_ << message; });
         window_->setQuestioner([this](const QString&) { return chance(70); });
-        window_->setFileDialogs(std::make_unique<ScriptedFiles>(file_, &told_));
+        window_->setFileDialogs(std::make_unique<test::ScriptedFiles>(&file_, &told_));
         window_->show();
     }
 

@@ -12,6 +12,7 @@
 
 #include "../support/new_game.h"
 #include "../support/text_fit.h"
+#include "../support/scripted_files.h"
 #include "actions/manager_posts.h"
 #include "actions/talent_creation.h"
 #include "core/numtext.h"
@@ -73,20 +74,6 @@ Game anotherPlayedGame() {
     for (int month = 0; month < 24; ++month) playTurn(game, host);
     return game;
 }
-
-// Answers every file dialog with one file; a load that fails is a fault of the test's setting.
-class OneFile : public GameFileDialogs {
-public:
-    explicit OneFile(QString file) : GameFileDialogs(nullptr), file_(std::move(file)) {}
-    QStringList told;
-
-protected:
-    QString chooseFile(bool) override { return file_; }
-    void tell(const QString& message) override { told << message; }
-
-private:
-    QString file_;
-};
 
 QFont smallestFace(const QFont& face) {
     QFont smallest = face;
@@ -205,13 +192,15 @@ QString layoutName(ScreenLayout layout) { return layout == ScreenLayout::Large10
 struct ShownWindow {
     Game game;
     ScriptedTurnHost host;
+    // Every file dialog picks this one file; a load that fails is a fault of the test's setting.
+    QString file;
+    QStringList told;
     MainWindow window;
-    OneFile* files;
 
-    ShownWindow(const Game& from, ScreenLayout layout, const QString& file)
-        : game(from), window(game, &host), files(new OneFile(file)) {
-        window.setFileDialogs(std::unique_ptr<GameFileDialogs>(files));
-        window.setMessenger([this](const QString& message) { files->told << message; });
+    ShownWindow(const Game& from, ScreenLayout layout, const QString& chosen)
+        : game(from), file(chosen), window(game, &host) {
+        window.setFileDialogs(std::make_unique<test::ScriptedFiles>(&file, &told));
+        window.setMessenger([this](const QString& message) { told << message; });
         window.setQuestioner([](const QString&) { return false; });
         window.applyLayout(layout);
         window.show();
@@ -271,7 +260,7 @@ private slots:
                 shown.window.pressToolbarButton(1);
                 history.play(shown.window);
                 QApplication::processEvents();
-                QVERIFY2(shown.files->told.isEmpty(), qPrintable(where + shown.files->told.join(" ")));
+                QVERIFY2(shown.told.isEmpty(), qPrintable(where + shown.told.join(" ")));
                 for (int i = 0; i < 6; ++i)
                     QVERIFY2(QString::fromStdString(managerName(shown.game, SummaryPosts[i])) == names.at(i), qPrintable(where));
                 const QString fault = summaryFault(shown.game, shown.window);
@@ -319,7 +308,7 @@ private slots:
                                                          fault));
                     if (toggle) toggle->click();
                 }
-            QVERIFY(shown.files->told.isEmpty());
+            QVERIFY(shown.told.isEmpty());
         }
     }
 };
