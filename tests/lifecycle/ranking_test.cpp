@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "lifecycle/ranking.h"
 #include "lifecycle/scored_game.h"
 #include "support/child_process.h"
+#include "support/socket_file.h"
 
 using namespace gh;
 using gh::test::inChild;
@@ -480,17 +479,7 @@ TEST(RankingUpdate, ALockThatCannotBeTakenIsTold) {
     const Case cases[] = {
         {"a folder", [&] { std::filesystem::create_directories(lock / "inside"); }, "フォルダーです"},
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "通常のファイルではありません"},
-        {"a socket",
-         [&] {
-             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             ASSERT_LT(lock.string().size(), sizeof address.sun_path);
-             std::strcpy(address.sun_path, lock.c_str());
-             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-             ::close(fd);
-         },
-         "通常のファイルではありません"},
+        {"a socket", [&] { ASSERT_TRUE(test::makeSocketFile(lock)); }, "通常のファイルではありません"},
         {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", lock); }, "リンク"},
         {"a link to a missing file outside the folder", [&] { std::filesystem::create_symlink(elsewhere, lock); },
          "リンク"},

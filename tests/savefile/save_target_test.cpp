@@ -6,10 +6,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +24,7 @@
 #include "savefile/save_fixture.h"
 #include "savefile/savefile.h"
 #include "support/child_process.h"
+#include "support/socket_file.h"
 
 using namespace gh;
 using gh::test::inChild;
@@ -101,18 +100,7 @@ TEST_F(SaveTarget, AnythingButARegularFileIsRefusedAndLeftAsItWas) {
         {"a FIFO", [&] { return ::mkfifo(target.c_str(), 0644) == 0; }, fs::file_type::fifo, "通常のファイルではありません"},
         {"a device node", [&] { return ::mknod(target.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; },
          fs::file_type::character, "通常のファイルではありません"},
-        {"a socket",
-         [&] {
-             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             if (target.string().size() >= sizeof address.sun_path) return false;
-             std::strcpy(address.sun_path, target.c_str());
-             const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-             ::close(fd);
-             return bound;
-         },
-         fs::file_type::socket, "通常のファイルではありません"},
+        {"a socket", [&] { return test::makeSocketFile(target); }, fs::file_type::socket, "通常のファイルではありません"},
         {"a folder", [&] { return fs::create_directory(target); }, fs::file_type::directory, "フォルダー"},
         {"a link to a FIFO",
          [&] {
@@ -311,13 +299,7 @@ TEST_F(SaveTarget, FailureReasonsAreInJapanese) {
     // A load that cannot read its file names the cause in the same words.
     fs::create_symlink("loop.ghv", dir / "loop.ghv");
     const fs::path socketPath = dir / "socket.ghv";
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(listener);
+    ASSERT_TRUE(test::makeSocketFile(socketPath));
     struct Load { fs::path path; std::string says; };
     const Load loads[] = {
         {dir / "missing.ghv", fileErrorText(ENOENT)},
