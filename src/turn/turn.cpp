@@ -135,7 +135,7 @@ std::string notPlayed(const std::string& reason) {
 void checkCalendar(const Dashboard& panel) {
     bool known = false;
     for (const MonthCase& c : monthCases) known |= c.month == panel.currentMonth;
-    if (!known) throw TurnError("暦の月が壊れているため、次の月へ進めません (\"" + panel.currentMonth + "\")");
+    if (!known) throw TurnError("暦の月（「" + panel.currentMonth + "」）が壊れているため、次の月へ進めません。");
     const double year = captionNumber(panel.yearNumber) + (panel.currentMonth == "12" ? 1 : 0);
     constexpr auto lastYear = savefile::limit::Year.maximum;
     if (year > static_cast<double>(lastYear))

@@ -261,7 +261,12 @@ TEST(Turn, ADamagedCalendarRefusesTheTurnAndChangesNothing) {
         game.log("kept");
         std::size_t lines = game.messageLog.size();
         std::uint64_t draws = game.random.drawCount();
-        EXPECT_THROW(playTurn(game, host), TurnError) << month;
+        try {
+            playTurn(game, host);
+            ADD_FAILURE() << "played from the month " << month;
+        } catch (const TurnError& error) {
+            EXPECT_EQ(std::string(error.what()), "暦の月（「" + std::string(month) + "」）が壊れているため、次の月へ進めません。");
+        }
         EXPECT_EQ(game.panel.currentMonth, month);
         EXPECT_EQ(game.messageLog.size(), lines);
         EXPECT_EQ(game.random.drawCount(), draws);
