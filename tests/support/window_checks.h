@@ -23,6 +23,47 @@
 
 namespace gh::test {
 
+// The row of model table 1 that entry `picked` of a car list names (entry i names row i + 1), or
+// nothing without a pick or when the entry no longer names that row.
+inline std::optional<int> carRowOf(const Game& game, const std::vector<std::string>& list, int picked) {
+    const Grid& cars = game.modelTable(PlayerCompany);
+    const int row = picked + 1;
+    if (picked < 0 || static_cast<std::size_t>(picked) >= list.size() || row >= cars.rows() ||
+        cars.text(row, model::ModelName) != list[static_cast<std::size_t>(picked)])
+        return std::nullopt;
+    return row;
+}
+
+// Empty when a panel shows what the picked row's own cells give, else where and what differs.
+inline QString shownFault(const QString& where, const std::string& shown, const std::string& expected) {
+    return shown == expected ? QString()
+                             : QString("%1 shows \"%2\", the picked row's cells give \"%3\"")
+                                   .arg(where, QString::fromStdString(shown), QString::fromStdString(expected));
+}
+
+// Empty when column 1 of a panel's table reads, row by row, the texts `expected` gives from `first`
+// on; else the first row that differs.
+inline QString columnFault(const QString& what, const Grid& grid, const std::vector<std::string>& expected,
+                           std::size_t first = 0) {
+    for (int row = 0; row < grid.rows(); ++row)
+        if (QString fault = shownFault(QString("%1's row %2").arg(what).arg(row), grid.text(row, 1),
+                                       expected.at(first + static_cast<std::size_t>(row)));
+            !fault.isEmpty())
+            return fault;
+    return {};
+}
+
+// Empty when the window's grid shows column 1 of the game's table, else the first row that differs.
+inline QString mirrorFault(const ui::MainWindow& window, ui::MainGrid id, const Grid& grid) {
+    const ui::GridView* view = window.grid(id);
+    for (int row = 0; row < grid.rows(); ++row)
+        if (view->cellText(row, 1) != QString::fromStdString(grid.text(row, 1)))
+            return QString("the window's grid row %1 reads %2, the game %3")
+                .arg(row)
+                .arg(view->cellText(row, 1), QString::fromStdString(grid.text(row, 1)));
+    return {};
+}
+
 // What the car panel should read for list entry `picked` of the player's cars: column 0 of the
 // status row, then column 1 of every row. Worked out here from the car's own cells in model table
 // 1 and from the development queue, not by the panel's code: the cost rows follow from the car's
@@ -30,11 +71,10 @@ namespace gh::test {
 // with an entry that no longer names its row, everything is empty.
 inline std::vector<std::string> carPanelOf(const Game& game, int picked) {
     std::vector<std::string> shown(static_cast<std::size_t>(1 + game.carInfo.rows()));
+    const std::optional<int> picks = carRowOf(game, game.ownModelList, picked);
+    if (!picks) return shown;
+    const int row = *picks;
     const Grid& cars = game.modelTable(PlayerCompany);
-    const int row = picked + 1;
-    if (picked < 0 || static_cast<std::size_t>(picked) >= game.ownModelList.size() || row >= cars.rows() ||
-        cars.text(row, model::ModelName) != game.ownModelList[static_cast<std::size_t>(picked)])
-        return shown;
     auto value = [&](int panelRow) -> std::string& { return shown.at(static_cast<std::size_t>(1 + panelRow)); };
     const Grid& queue = game.developmentQueue;
     for (int project = project::FirstRow; project < queue.rows(); ++project) {
@@ -76,23 +116,9 @@ inline int pickOf(const QListWidget* list) {
 inline QString carPanelFault(const Game& game, const ui::MainWindow& window) {
     const std::vector<std::string> expected = carPanelOf(game, pickOf(window.ownModelList()));
     const Grid& shown = game.carInfo;
-    auto differs = [](const std::string& shown, const std::string& expected, const QString& where) {
-        return shown == expected ? QString()
-                                 : QString("%1 shows \"%2\", the picked car's cells give \"%3\"")
-                                       .arg(where, QString::fromStdString(shown), QString::fromStdString(expected));
-    };
-    if (QString fault = differs(shown.text(0, 0), expected.front(), "the status caption"); !fault.isEmpty()) return fault;
-    for (int row = 0; row < shown.rows(); ++row)
-        if (QString fault = differs(shown.text(row, 1), expected.at(static_cast<std::size_t>(1 + row)), QString("row %1").arg(row));
-            !fault.isEmpty())
-            return fault;
-    ui::GridView* view = window.grid(ui::MainGrid::CarInfo);
-    for (int row = 0; row < shown.rows(); ++row)
-        if (view->cellText(row, 1) != QString::fromStdString(shown.text(row, 1)))
-            return QString("the car grid's row %1 reads %2, the game %3")
-                .arg(row)
-                .arg(view->cellText(row, 1), QString::fromStdString(shown.text(row, 1)));
-    return {};
+    if (QString fault = shownFault("the status caption", shown.text(0, 0), expected.front()); !fault.isEmpty()) return fault;
+    if (QString fault = columnFault("the car grid", shown, expected, 1); !fault.isEmpty()) return fault;
+    return mirrorFault(window, ui::MainGrid::CarInfo, shown);
 }
 
 // What the advertising panel should show for entry `picked` of its car list, worked out here from
@@ -108,11 +134,10 @@ struct AdPanel {
 
 inline AdPanel adPanelOf(const Game& game, int picked) {
     AdPanel shown{std::vector<std::string>(static_cast<std::size_t>(game.adInfo.rows())), {}, {}};
+    const std::optional<int> picks = carRowOf(game, game.adModelList, picked);
+    if (!picks) return shown;
+    const int row = *picks;
     const Grid& cars = game.modelTable(PlayerCompany);
-    const int row = picked + 1;
-    if (picked < 0 || static_cast<std::size_t>(picked) >= game.adModelList.size() || row >= cars.rows() ||
-        cars.text(row, model::ModelName) != game.adModelList[static_cast<std::size_t>(picked)])
-        return shown;
     constexpr int Rows[] = {model::AnnualUnits, model::AnnualRevenue, model::AnnualProfit,
                             model::Popularity,  model::Category,      model::Price};
     for (std::size_t line = 0; line < std::size(Rows) && line < shown.figures.size(); ++line)
@@ -154,11 +179,6 @@ inline std::pair<std::string, std::string> staffPanelOf(const Game& game, int pi
 // advertising label may still read the bars' value: the bars move it, and change no car.
 inline QString departmentPanelFault(const Game& game, const ui::MainWindow& window) {
     const ui::DepartmentPanels& panels = window.panels();
-    auto differs = [](const QString& what, const std::string& shown, const std::string& expected) {
-        return shown == expected ? QString()
-                                 : QString("%1 shows \"%2\", the picked row's cells give \"%3\"")
-                                       .arg(what, QString::fromStdString(shown), QString::fromStdString(expected));
-    };
     const int adPick = pickOf(panels.adModelList());
     const AdPanel ad = adPanelOf(game, adPick);
     const QListWidget* candidates = panels.modelChangeCandidateList();
@@ -167,16 +187,9 @@ inline QString departmentPanelFault(const Game& game, const ui::MainWindow& wind
         modelChangePanelOf(game, candidate >= 0 ? candidates->item(candidate)->text().toStdString() : std::string());
     const auto [ability, salary] = staffPanelOf(game, pickOf(panels.unassignedStaffList()));
 
-    for (int row = 0; row < game.adInfo.rows(); ++row)
-        if (QString fault = differs(QString("the advertising grid's row %1").arg(row), game.adInfo.text(row, 1),
-                                    ad.figures.at(static_cast<std::size_t>(row)));
-            !fault.isEmpty())
-            return fault;
-    for (int row = 0; row < game.modelChangeInfo.rows(); ++row)
-        if (QString fault = differs(QString("the model-change grid's row %1").arg(row), game.modelChangeInfo.text(row, 1),
-                                    modelChange.at(static_cast<std::size_t>(row)));
-            !fault.isEmpty())
-            return fault;
+    for (const QString& fault : {columnFault("the advertising grid", game.adInfo, ad.figures),
+                                 columnFault("the model-change grid", game.modelChangeInfo, modelChange)})
+        if (!fault.isEmpty()) return fault;
     if (ad.bars)
         for (auto [what, bar] : {std::pair{"fine", &game.panelControls.adFine}, std::pair{"coarse", &game.panelControls.adCoarse}})
             if (bar->value() != *ad.bars)
@@ -186,16 +199,12 @@ inline QString departmentPanelFault(const Game& game, const ui::MainWindow& wind
                     .arg(QString::fromStdString(ad.spend))
                     .arg(*ad.bars);
     const bool labelReadsBars = adPick < 0 && game.panel.selectedModelAdSpend == cellText(game.panelControls.adFine.value());
-    for (const QString& fault : {labelReadsBars ? QString() : differs("the advertising label", game.panel.selectedModelAdSpend, ad.spend),
-                                 differs("the staff ability", game.panel.selectedStaffAbility, ability),
-                                 differs("the staff salary", game.panel.selectedStaffSalary, salary)})
+    for (const QString& fault : {labelReadsBars ? QString() : shownFault("the advertising label", game.panel.selectedModelAdSpend, ad.spend),
+                                 shownFault("the staff ability", game.panel.selectedStaffAbility, ability),
+                                 shownFault("the staff salary", game.panel.selectedStaffSalary, salary)})
         if (!fault.isEmpty()) return fault;
     for (auto [id, grid] : {std::pair{ui::MainGrid::AdInfo, &game.adInfo}, std::pair{ui::MainGrid::ModelChangeInfo, &game.modelChangeInfo}})
-        for (int row = 0; row < grid->rows(); ++row)
-            if (window.grid(id)->cellText(row, 1) != QString::fromStdString(grid->text(row, 1)))
-                return QString("a panel grid's row %1 reads %2, the game %3")
-                    .arg(row)
-                    .arg(window.grid(id)->cellText(row, 1), QString::fromStdString(grid->text(row, 1)));
+        if (QString fault = mirrorFault(window, id, *grid); !fault.isEmpty()) return fault;
     const ui::PanelWidgets& w = panels.widgets();
     for (auto [bar, value] : {std::pair{w.adFine, &game.panelControls.adFine}, std::pair{w.adCoarse, &game.panelControls.adCoarse}})
         if (bar->value() != value->value())

@@ -24,6 +24,7 @@
 
 using namespace gh;
 using namespace gh::ui;
+using test::pickOf;
 
 namespace {
 
@@ -31,11 +32,6 @@ Game newGame() { return test::newGame(77); }
 
 void addCar(Game& game, const std::string& name, const std::string& adBudget) {
     test::addOwnCar(game, name, "0.5", "200", adBudget);
-}
-
-int pickOf(const QListWidget* list) {
-    const QList<QListWidgetItem*> picked = list->selectedItems();
-    return picked.isEmpty() ? -1 : list->row(picked.front());
 }
 
 void press(QListWidget* list, int row) {

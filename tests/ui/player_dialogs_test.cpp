@@ -13,6 +13,7 @@
 #include "../support/modal_dialog.h"
 #include "../support/new_game.h"
 #include "../support/scripted_files.h"
+#include "../support/window_checks.h"
 #include "core/game.h"
 #include "savefile/savefile.h"
 #include "talent/person.h"
@@ -26,6 +27,7 @@
 
 using namespace gh;
 using namespace gh::ui;
+using test::pickOf;
 using test::whileOpen;
 
 namespace {
@@ -41,11 +43,6 @@ QStringList items(const QListWidget* list) {
 void clickItem(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-int pickOf(const QListWidget* list) {
-    const QList<QListWidgetItem*> picked = list->selectedItems();
-    return picked.isEmpty() ? -1 : list->row(picked.front());
 }
 
 // Nothing in the list looks picked when it takes the focus, as it does when its dialog is shown
