@@ -24,16 +24,14 @@ constexpr int DefaultRowTwips = 225;
 constexpr qsizetype MeasuredTextsKept = 16384;
 
 // The characters of the game's number texts ("-1.5E+15", "2000").
-constexpr char16_t FigureCharacters[] = u"0123456789.-+E";
-constexpr qsizetype FigureCharacterCount = std::size(FigureCharacters) - 1;
+constexpr QStringView FigureCharacters = u"0123456789.-+E";
 
 bool isFiller(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar('-'); });
 }
 
 bool isFigure(const QString& text) {
-    const QStringView figures(FigureCharacters, FigureCharacterCount);
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [&](QChar c) { return figures.contains(c); });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return FigureCharacters.contains(c); });
 }
 
 // The size under which a column's widest figure is kept beside its widest texts in smaller sizes.
@@ -416,17 +414,16 @@ int GridView::textWidth(const QString& text) {
 }
 
 std::optional<int> GridView::figureWidth(const QFont& face, const QString& text) {
-    const QStringView figures(FigureCharacters, FigureCharacterCount);
     auto known = figureAdvances_.find(face.pointSizeF());
     if (known == figureAdvances_.end()) {
         // A face that kerns or joins these characters is measured text by text, as any other.
         const QFontMetricsF metrics(face);
         std::vector<qreal> widths;
-        for (QChar c : figures) widths.push_back(metrics.horizontalAdvance(c));
+        for (QChar c : FigureCharacters) widths.push_back(metrics.horizontalAdvance(c));
         bool sideBySide = true;
         for (QStringView sample : {u"0123456789", u"-1.5E+15", u"1E-05", u"+-.E"}) {
             qreal sum = 0;
-            for (QChar c : sample) sum += widths[static_cast<std::size_t>(figures.indexOf(c))];
+            for (QChar c : sample) sum += widths[static_cast<std::size_t>(FigureCharacters.indexOf(c))];
             sideBySide = sideBySide && std::ceil(sum) == std::ceil(metrics.horizontalAdvance(sample.toString()));
         }
         known = figureAdvances_.emplace(face.pointSizeF(), sideBySide ? std::optional(std::move(widths)) : std::nullopt).first;
@@ -434,7 +431,7 @@ std::optional<int> GridView::figureWidth(const QFont& face, const QString& text)
     if (!known->second) return std::nullopt;
     qreal sum = 0;
     for (QChar c : text) {
-        const qsizetype at = figures.indexOf(c);
+        const qsizetype at = FigureCharacters.indexOf(c);
         if (at < 0) return std::nullopt;
         sum += (*known->second)[static_cast<std::size_t>(at)];
     }
