@@ -71,6 +71,10 @@ WriteTarget resolveWriteTarget(const std::string& name) {
     return target;
 }
 
+std::string brokenLinkText(const WriteTarget& target) {
+    return target.error == ELOOP ? fileErrorText(ELOOP) : "リンク先のファイルがありません。";
+}
+
 namespace {
 
 // A file-size limit ends the program with SIGXFSZ at the write that crosses it, unless the signal

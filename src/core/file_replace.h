@@ -39,6 +39,9 @@ struct WriteTarget {
 // Looks the name up once: the checks before a write and the write itself use the path it gives.
 WriteTarget resolveWriteTarget(const std::string& name);
 
+// The player's words for a BrokenLink target: a chain of links that loops, or one whose end is missing.
+std::string brokenLinkText(const WriteTarget& target);
+
 // A file's new contents, written and synced under a temporary name beside it, waiting to take its
 // name; one that never does is removed. `mode` is the permission bits to give it (an existing
 // file's, which a replacement keeps); without one it gets the bits of any newly created file, 0666

@@ -340,6 +340,10 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     auto unreadable = [&](const std::string& reason) {
         return "「" + file.string() + "」を読めないため" + bracketed(reason) + "、" + notKept;
     };
+    auto unwritten = [&](int error) {
+        return "「" + file.string() + "」に書き込めなかったため" + bracketed(fileErrorText(error)) + "、" + notKept;
+    };
+    const std::string notAFile = "「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // Games ending together take turns; without the lock (a folder that cannot be written) the file
@@ -359,13 +363,12 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
         if (mayWrite) tell(unreadable(fileErrorText(target.error)));
         mayWrite = false;
     } else if (target.kind == TargetKind::BrokenLink) {
-        if (mayWrite)
-            tell(unreadable(target.error == ELOOP ? fileErrorText(ELOOP) : "リンク先のファイルがありません。"));
+        if (mayWrite) tell(unreadable(brokenLinkText(target)));
         mayWrite = false;
     } else if (target.kind != TargetKind::Regular && target.kind != TargetKind::Missing) {
         // A FIFO would block the game, a device would give anything: neither is read nor replaced.
         mayWrite = false;
-        tell("「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。");
+        tell(notAFile);
     } else if (target.kind == TargetKind::Regular) {
         FileDescriptor opened(::open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!opened.valid() || ::fstat(opened.get(), &info) != 0) {
@@ -375,7 +378,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
         } else if (!S_ISREG(info.st_mode)) {
             // Replaced by something else since it was looked up.
             mayWrite = false;
-            tell("「" + file.string() + "」は通常のファイルではないため、歴代ランキングに記録しませんでした。");
+            tell(notAFile);
         } else {
             const int fd = opened.get();
             RecordReader reader(static_cast<std::uint64_t>(info.st_size), [fd](std::uint64_t offset, char* bytes) {
@@ -406,7 +409,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     const std::string bytes = out.str();
     PendingFile rewrite(target.path, mode, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
     if (rewrite.error() != 0) {
-        tell("「" + file.string() + "」に書き込めなかったため" + bracketed(fileErrorText(rewrite.error())) + "、" + notKept);
+        tell(unwritten(rewrite.error()));
         return update;
     }
     std::string kept;
@@ -434,8 +437,7 @@ RankingUpdate appendRankingEntry(const std::filesystem::path& folder, const Rank
     }
     // A failed rename leaves the earlier file as it was; the window shows the ranking all the same.
     if (const int renameError = rewrite.putInPlace(true); renameError != 0) {
-        std::string line =
-            "「" + file.string() + "」に書き込めなかったため" + bracketed(fileErrorText(renameError)) + "、" + notKept;
+        std::string line = unwritten(renameError);
         if (!kept.empty()) line += "読めない記録があった元のファイルは「" + kept + "」に控えてあります。";
         tell(line);
     } else if (!kept.empty()) {

@@ -170,8 +170,7 @@ FileOutcome writeOver(const std::string& path, const std::string& bytes) {
         case TargetKind::Regular: break;
         case TargetKind::Folder: return {false, failure(path, "同じ名前のフォルダーがあります。")};
         case TargetKind::Other: return {false, failure(path, "通常のファイルではありません。")};
-        case TargetKind::BrokenLink:
-            return {false, failure(path, target.error == ELOOP ? fileErrorText(ELOOP) : "リンク先のファイルがありません。")};
+        case TargetKind::BrokenLink: return {false, failure(path, brokenLinkText(target))};
         case TargetKind::Unknown: return {false, failure(path, fileErrorText(target.error))};
     }
     // The rename would replace a file the player has protected (and, as another user, take it
