@@ -37,9 +37,13 @@ bool fits(const QLabel* label, const QFont& font, const QString& text) {
 
 void setFittedText(QLabel* label, const QString& text) {
     const QVariant kept = label->property(FitProperty);
-    LabelFit fit = kept.isValid() ? kept.value<LabelFit>() : LabelFit{label->font().pointSizeF(), label->toolTip(), {}, -1, false};
-    // The same text in a label of the same width keeps the size it was fitted in, or stays cut.
-    if (fit.text == text && fit.width == label->width() && (fit.cut || label->text() == text)) return;
+    const auto* known =
+        kept.metaType() == QMetaType::fromType<LabelFit>() ? static_cast<const LabelFit*>(kept.constData()) : nullptr;
+    // The same text in a label of the same width keeps the size it was fitted in, or stays cut; a
+    // label shows its whole text unless it was cut. A refresh asks this of every label, so it is
+    // answered without a copy.
+    if (known && known->width == label->width() && (known->cut ? known->text == text : label->text() == text)) return;
+    LabelFit fit = known ? *known : LabelFit{label->font().pointSizeF(), label->toolTip(), {}, -1, false};
     QFont font = label->font();
     font.setPointSizeF(fit.drawnPoints);
     bool whole = fits(label, font, text);

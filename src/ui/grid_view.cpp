@@ -511,19 +511,24 @@ void GridView::setCell(int row, int col, const std::string& text) {
         applyCellStyle(row, col, cell);
         setItem(row, col, cell);
     }
-    // Only a column that cuts names holds cut cells; a month sets thousands of others.
-    const auto fit = columnFits_.find(col);
-    const bool cuts = fit != columnFits_.end() && fit->second.cuts;
-    if ((cuts ? wholeText(cell) : cell->text()) != shown) {
-        if (cuts && cell->data(WholeTextRole).isValid()) {
+    // Only a column that cuts names holds cut cells, and only a grid short of room fits its columns;
+    // a month sets thousands of other cells, which are spared the look-up.
+    const ColumnFit* fit = nullptr;
+    if (!columnFits_.empty())
+        if (const auto found = columnFits_.find(col); found != columnFits_.end()) fit = &found->second;
+    if (!fit || !fit->cuts) {
+        if (cell->text() == shown) return;
+    } else {
+        if (wholeText(cell) == shown) return;
+        if (cell->data(WholeTextRole).isValid()) {
             cell->setData(WholeTextRole, QVariant());
             cell->setToolTip(QString());
         }
-        cell->setText(shown);
-        setNeed(row, col, textWidth(shown));
-        if (!smallerWidths_.empty()) forgetSmallerWidths(col);
-        if (fit != columnFits_.end()) fitCell(row, col, cell);
     }
+    cell->setText(shown);
+    setNeed(row, col, textWidth(shown));
+    if (!smallerWidths_.empty()) forgetSmallerWidths(col);
+    if (fit) fitCell(row, col, cell);
 }
 
 void GridView::applyCellStyle(int row, int col, QTableWidgetItem* item) const {
